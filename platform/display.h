@@ -1,0 +1,28 @@
+#pragma once
+// Display modes of the screen the window is on, through SDL.
+#include <vector>
+
+namespace display {
+
+struct Mode {
+  int width = 0, height = 0;
+  int bitsPerPixel = 0;  // 0 = any
+  int refresh = 0;       // Hz, 0 = any
+  bool operator==(const Mode&) const = default;
+};
+
+// Every mode the display offers.
+std::vector<Mode> modes();
+// The desktop's own mode.
+Mode desktop();
+// Whether the display offers the mode (width and height, and depth and
+// refresh where they are given).
+bool offers(const Mode& m);
+// Full screen in that mode on the program's window; false when refused.
+bool change(const Mode& m);
+// Back to the desktop's mode (full screen on the desktop, scaled).
+void restore();
+// Whether change() is in effect.
+bool changed();
+
+}  // namespace display

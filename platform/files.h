@@ -1,0 +1,75 @@
+#pragma once
+// Files of the installation folder.
+//
+// Code names files the way the game's own material does: relative to the
+// installation folder, separated by '\' or '/', in any letter case
+// ("Data\nimet\d3nimet.div", "kuvat\osat\perä.jpg", "\kuvat\autokauppa.jpg").
+// Each component is matched without regard to case (ä/Ä, ö/Ö, å/Å included)
+// against what is on disk; components that do not exist yet keep the spelling
+// given, so new files can be created through the same names.
+//
+// Text on disk is Windows-1252 with CR LF line ends; text in memory is UTF-8.
+// Faults: a missing file throws Fault 53, a missing folder Fault 76.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+namespace fs = std::filesystem;
+
+// ---- the installation folder ----------------------------------------------
+// Found from the running program's own path (/proc/self/exe): the folder the
+// executable lies in, `levelsUp` folders up (the race program lives in Data,
+// so it passes 1). Never the current directory.
+void initInstallDir(int levelsUp = 0);
+// Tests and tools point the programs at another installation folder.
+void setInstallDir(const fs::path& dir);
+const fs::path& installDir();
+
+// ---- names ------------------------------------------------------------------
+// Case-insensitive comparison of UTF-8 names, folding ä/Ä, ö/Ö, å/Å too.
+bool sameName(std::string_view a, std::string_view b);
+// Lower-case fold used by sameName (ASCII and the Nordic letters).
+std::string foldCase(std::string_view s);
+// A name that comes from a file or from the player (a save name, a car name,
+// a garage entry) is used only when it is a plain name in its folder: not
+// empty, no '\' or '/', not "." or "..", no ".." component, no NUL or ':'.
+bool isSafeName(std::string_view name);
+// Wildcard match with '*' and '?', case-insensitive ("*.car", "*.wav").
+bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// ---- resolution --------------------------------------------------------------
+// The real path of a design path inside the installation folder.
+fs::path resolve(std::string_view designPath);
+// The same inside any folder (used by tests and by resolve itself).
+fs::path resolveIn(const fs::path& base, std::string_view designPath);
+bool exists(std::string_view designPath);
+bool isDirectory(std::string_view designPath);
+// Files of a folder whose names match the pattern, sorted case-insensitively,
+// names only (like a file list box). A missing folder throws Fault 76.
+std::vector<std::string> listFiles(std::string_view designDir, std::string_view pattern = "*");
+
+// ---- encoding ----------------------------------------------------------------
+std::string cp1252ToUtf8(std::string_view bytes);
+// Characters outside Windows-1252 become '?'.
+std::string utf8ToCp1252(std::string_view text);
+// Bytes read from disk to UTF-8: text that is already valid UTF-8 and holds
+// multi-byte sequences is taken as UTF-8, anything else as Windows-1252.
+std::string decodeText(std::string_view bytes);
+
+// ---- whole-file reads and writes --------------------------------------------
+// Raw bytes. Missing file: Fault 53 (76 when its folder is missing).
+std::string readBytes(const fs::path& path);
+// Lines of a text file, decoded to UTF-8; CR LF, LF and lone CR all end a line.
+// A final line without a line end counts; an empty file has no lines.
+std::vector<std::string> readLines(const fs::path& path);
+// Writes the lines in Windows-1252, each ended by CR LF. The file is written
+// to a temporary name in the same folder and renamed over the old one, so a
+// crash or a full disk never leaves a half-written file in its place.
+void writeLines(const fs::path& path, const std::vector<std::string>& lines);
+// Same replacement rule for raw bytes.
+void writeBytes(const fs::path& path, std::string_view bytes);
+
+}  // namespace files

@@ -1,0 +1,144 @@
+#pragma once
+// The program's one window and its event loop. All forms are drawn into an
+// 800 x 600 logical canvas that is scaled, letterboxed, to whatever size the
+// window has; Alt+Enter switches between full screen and a window.
+//
+// One main loop per program: pump events, fire due timers, draw the visible
+// forms back to front and present; sleep until the next event or timer when
+// nothing changes. Long procedures (the race loop, pauses) call doEvents() or
+// pause() to keep the screen alive, as the design's busy waits expect.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/Types.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace forms {
+
+class Form;
+class Control;
+class Timer;
+class Script;
+
+class App {
+ public:
+  static App& get();
+
+  // Opens the window (full screen on the desktop's mode unless the
+  // environment asks for a window: PELVANTO2_WINDOWED=1) and starts the
+  // input script named by PELVANTO2_SCRIPT, if any.
+  void init(const std::string& title);
+  bool initialized() const { return window_ != nullptr; }
+  const std::string& title() const { return title_; }
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  // ---- forms ---------------------------------------------------------------------
+  void registerForm(Form* f);
+  void unregisterForm(Form* f);
+  Form* findForm(std::string_view name) const;
+  const std::vector<Form*>& forms() const { return forms_; }  // back to front
+  void bringToFront(Form* f);
+  void sendToBack(Form* f);
+  Form* activeForm() const { return active_; }
+  void activate(Form* f);      // fires Activate / Deactivate
+  void formHidden(Form* f);    // activates the next visible form
+  void registerTimer(Timer* t);
+  void unregisterTimer(Timer* t);
+
+  // ---- the loop --------------------------------------------------------------------
+  // Runs until quit(); returns normally then.
+  void run();
+  void quit() { quitting_ = true; }
+  bool quitting() const { return quitting_; }
+  // One round: pending events, due timers, and a frame when one is due.
+  void doEvents();
+  // Keeps doing events until `seconds` have passed, sleeping in between.
+  void pause(double seconds);
+  // Seconds since the program started.
+  double clock() const;
+  // Draw and present now (a frame is otherwise drawn at most at the display rate).
+  void redraw();
+  void invalidate() { dirty_ = true; }
+
+  // ---- the screen ------------------------------------------------------------------
+  bool saveScreenshot(const std::filesystem::path& png);
+  void setFullscreen(bool on);
+  bool fullscreen() const;
+  void showCursor(bool on);
+  // Mouse position on the 800 x 600 canvas.
+  void mousePosition(int& x, int& y) const { x = mouseX_; y = mouseY_; }
+
+  // ---- input (also used by scripts and tests) --------------------------------------
+  void keyDown(int keyCode, int shift);
+  void keyUp(int keyCode, int shift);
+  void textInput(std::string_view utf8);
+  void mouseMove(int px, int py, int buttons);
+  void mouseButton(int px, int py, int button, bool down, int clicks);
+  void mouseWheel(int dy);
+  // Clicks a control the way the mouse does (down, up, click).
+  void click(Control& c);
+  bool keyHeld(int keyCode) const;
+  int shiftState() const;
+
+  // Modal dialogs run their own loop through these.
+  int modalDepth() const { return modalDepth_; }
+  void enterModal() { ++modalDepth_; }
+  void leaveModal() { --modalDepth_; }
+  Script* script() const { return script_; }
+
+  // Called at the end of every drawn frame, after the forms (dialogs draw here).
+  std::vector<std::function<void(SDL_Renderer*)>> overlays;
+
+ private:
+  App();
+  void handle(const SDL_Event& e);
+  void fireTimers();
+  void drawFrame();
+  void present();
+  double nextTimerDue() const;
+  Form* formAt(int px, int py) const;
+  void updateTooltip();
+  void toCanvas(int wx, int wy, int& cx, int& cy) const;
+
+  std::string title_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  void* target_ = nullptr;  // the 800 x 600 canvas texture
+  std::vector<Form*> forms_;
+  std::vector<Timer*> timers_;
+  Form* active_ = nullptr;
+  Control* mouseDownOn_ = nullptr;
+  Form* mouseDownForm_ = nullptr;
+  Control* hover_ = nullptr;
+  double hoverSince_ = 0;
+  int mouseX_ = 0, mouseY_ = 0;
+  bool quitting_ = false;
+  bool dirty_ = true;
+  double lastFrame_ = -1;
+  int modalDepth_ = 0;
+  bool held_[256] = {};
+  Script* script_ = nullptr;
+  unsigned long long startTicks_ = 0;
+};
+
+// ---- ending the program ------------------------------------------------------------
+// Thrown instead of ending the process in test mode; never derived from
+// std::exception, so guards let it through.
+struct ProgramEnded {
+  int code = 0;
+};
+// The design's "End": runs the end hooks and ends the process at once (or,
+// in test mode, throws ProgramEnded).
+[[noreturn]] void endProgram(int code = 0);
+void addEndHook(std::function<void()> hook);
+void setTestMode(bool on);
+bool testMode();
+
+}  // namespace forms

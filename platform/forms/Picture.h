@@ -1,0 +1,50 @@
+#pragma once
+// A picture as screens hold it: loaded from a file (JPEG, PNG, BMP, GIF,
+// format recognised from the content), shared between the controls that show
+// it, and saved as a Windows bitmap. The empty picture stands for "no
+// picture at all" (the design's `Tyhjä`): a default-constructed Picture.
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/forms/Types.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace forms {
+
+class Picture {
+ public:
+  Picture() = default;
+  // Missing file: Fault 53; a file that is not a picture: Fault 481.
+  static Picture load(const std::filesystem::path& path);
+  // Takes ownership of the surface (converted to 32-bit ARGB).
+  static Picture fromSurface(SDL_Surface* surface);
+  static Picture filled(int width, int height, Color color);
+
+  bool empty() const { return !impl_; }
+  int width() const;   // pixels
+  int height() const;  // pixels
+  // Windows bitmap (what the design's picture-save writes).
+  void save(const std::filesystem::path& path) const;
+
+  SDL_Surface* surface() const;
+  SDL_Texture* texture(SDL_Renderer* renderer) const;  // made once, on first use
+  // Tell the picture its pixels were changed through surface().
+  void touch() const;
+
+  // Two pictures are the same when they are the same loaded picture.
+  bool operator==(const Picture& o) const { return impl_ == o.impl_; }
+
+ private:
+  struct Impl;
+  std::shared_ptr<Impl> impl_;
+};
+
+// A picture by its design path inside the installation folder
+// ("kuvat\autokauppa.jpg"); an empty path gives the empty picture.
+Picture LoadPicture(std::string_view designPath);
+
+}  // namespace forms
