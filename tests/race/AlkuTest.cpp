@@ -49,12 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         FigureRow{"rev rate 1 is not lowered", "60", "5", "5", "1", "0", "25", 3, 1.0f},
         // negative power figures stay negative: a = -10, b = round(-32.5) = -32, c = -22
         FigureRow{"weak car", "0", "5", "5", "2", "0", "0", -2, 2.0f}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
-    });
+    fake::rowName);
 
 TEST(Alku, DurabilitiesAreScaledIntoCounters) {
   fake::Rig rig;

@@ -2,6 +2,7 @@
 // A race without a screen: order files in memory, every host and sound call
 // recorded, a clock that advances only when the race loop pauses.
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -109,5 +110,17 @@ struct Rig {
     race.onFault = [this](const Fault& f) { faults.push_back(f.code()); };
   }
 };
+
+// Names a row of a parameterised table by its `what`.
+struct RowName {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    std::string n = info.param.what;
+    for (char& c : n)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+  }
+};
+inline constexpr RowName rowName{};
 
 }  // namespace fake

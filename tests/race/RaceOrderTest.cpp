@@ -206,12 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadOrder{"missing own car picture",
                  [](Files&, fake::Host& h) { h.missingPictures.insert("OmaAuto.tmp"); }, {53},
                  {}, true}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
-    });
+    fake::rowName);
 
 TEST(ExitRace, WritesTheResultInOrderAndFreesTheSound) {
   fake::Rig rig;
