@@ -178,6 +178,7 @@ void Race::alkuMääritykset() {
   OrderFile sponssi(host_, "sponssi.tmp", g);
   if (auto sticker = sponssi.text(); sticker && *sticker == "True")
     g.step([&] { host_.loadSponsor(); });
+  host_.panelChanged();
 }
 
 // ---- Alku -------------------------------------------------------------------------------
@@ -279,6 +280,15 @@ void Race::alkuAsetukset() {
   std::int16_t b = luvut::int16(a - s.shiftTicks * 4.5);
   std::int16_t c = luvut::int16(b + double(s.revRate) * 5);
   s.powerFactor = luvut::int16((c - s.ratio) * 0.1);
+  host_.panelChanged();
+}
+
+void Race::alkuUudestaan() {
+  Guard g([this](const Fault& f) { fault(f); });
+  if (!g.step([&] { alku(); })) {
+    s.running = false;
+    scene.panelVisible = scene.panelEnabled = true;
+  }
 }
 
 // ---- the race loop ---------------------------------------------------------------------

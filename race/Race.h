@@ -71,6 +71,9 @@ class Race {
   void alku();
   // Alku up to the race loop (the figures and the screen's reset).
   void alkuAsetukset();
+  // The panel's "Kisa" button in debug mode: Alku again with the panel's
+  // values. A value Alku cannot use is explained and the panel stays open.
+  void alkuUudestaan();
 
   // ---- the race ----------------------------------------------------------------------
   void raceLoop();

@@ -29,6 +29,8 @@ class RaceHost {
   virtual void setScenery(int n) = 0;
   virtual void clearDrawing() = 0;
   virtual void showCursor(bool on) = 0;
+  // The panel's values were changed by the race (the screen shows them).
+  virtual void panelChanged() {}
 
   // ---- dialogs and devices -----------------------------------------------------------
   virtual void message(const std::string& text) = 0;
