@@ -108,7 +108,12 @@ int columnWidth(const Font& f) {
   return std::max(1, (w + 26) / 52);
 }
 
-std::vector<std::string> wrap(const Font& f, std::string_view s, int wrapWidth) {
+namespace {
+// Wrapping the same caption at the same width happens every frame: keep the
+// answers (bounded, dropped whole when full).
+std::unordered_map<std::string, std::vector<std::string>> wrapCache;
+
+std::vector<std::string> wrapUncached(const Font& f, std::string_view s, int wrapWidth) {
   std::vector<std::string> out;
   std::size_t start = 0;
   while (true) {
@@ -118,21 +123,25 @@ std::vector<std::string> wrap(const Font& f, std::string_view s, int wrapWidth) 
     if (wrapWidth <= 0) {
       out.emplace_back(para);
     } else {
-      // Greedy word wrap; a single word wider than the line stays whole.
+      // Greedy word wrap that keeps runs of blanks (indented lines stay
+      // indented); a single word wider than the line stays whole.
       std::string lineText;
+      bool first = true, hasInk = false;
       std::size_t i = 0;
-      while (i <= para.size()) {
+      for (;;) {
         std::size_t sp = para.find(' ', i);
         std::string_view word = para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
-        std::string candidate = lineText.empty() ? std::string(word) : lineText + " " + std::string(word);
+        std::string candidate = first ? std::string(word) : lineText + " " + std::string(word);
         int w, h;
         measure(f, candidate, w, h);
-        if (w > wrapWidth && !lineText.empty()) {
+        if (!first && hasInk && !word.empty() && w > wrapWidth) {
           out.push_back(lineText);
           lineText = std::string(word);
         } else {
           lineText = candidate;
         }
+        hasInk = lineText.find_first_not_of(' ') != std::string::npos;
+        first = false;
         if (sp == std::string_view::npos) break;
         i = sp + 1;
       }
@@ -142,6 +151,16 @@ std::vector<std::string> wrap(const Font& f, std::string_view s, int wrapWidth) 
     start = nl + 1;
   }
   return out;
+}
+}  // namespace
+
+std::vector<std::string> wrap(const Font& f, std::string_view s, int wrapWidth) {
+  std::string key = f.face + '\x1f' + std::to_string(pixelSize(f.points)) + '\x1f' +
+                    char('0' + f.bold + 2 * f.italic) + '\x1f' + std::to_string(wrapWidth) + '\x1f' + std::string(s);
+  auto it = wrapCache.find(key);
+  if (it != wrapCache.end()) return it->second;
+  if (wrapCache.size() > 4000) wrapCache.clear();
+  return wrapCache.emplace(std::move(key), wrapUncached(f, s, wrapWidth)).first->second;
 }
 
 SDL_Surface* renderSurface(const Font& f, Color c, std::string_view s) {
