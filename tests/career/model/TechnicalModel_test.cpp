@@ -253,6 +253,7 @@ TEST(TechnicalModel, PanelTexts) {
   t.Osa[luokka::Turbo] = "1-turbo";
   t.Ahtopaine = 1.5f;
   t.Rajoitin = 33;
+  t.Sytytys = 10;
   t.Osa[luokka::Moottori] = "";
   t.Osa[luokka::Vaihteisto] = "";
   t.Osa[luokka::Kumit] = "";
