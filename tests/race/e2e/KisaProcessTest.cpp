@@ -103,7 +103,7 @@ TEST_F(RaceProcess, EscWritesTheResultFilesInOrder) {
   EXPECT_EQ(data("voitto.tmp"), "False\r\n");
   EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
   EXPECT_EQ(data("hajo.tmp"), " 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
-  EXPECT_EQ(dialogs, "");
+  EXPECT_EQ(dialogs, "end 0\n");  // no dialog on the way
 }
 
 // A missing order file: the explanations are answered and the program ends
