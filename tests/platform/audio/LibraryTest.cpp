@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "platform/audio/audio.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/Tones.h"
 
 namespace fs = std::filesystem;
@@ -17,19 +17,14 @@ class Library : public ::testing::Test {
  protected:
   void SetUp() override {
     audio::free();
-    dir_ = fs::temp_directory_path() / ("audio-lib-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = scratch_.path();
     tone_ = dir_ / "tone.wav";
     tones::writeTone(tone_, 441, 22050, 0.1);
   }
   void TearDown() override {
     audio::free();
-    fs::remove_all(dir_);
   }
-  fs::path write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    return dir_ / name;
-  }
+  ScratchDir scratch_;
   fs::path dir_, tone_;
 };
 
@@ -68,8 +63,8 @@ TEST_F(Library, OpeningErrors) {
   } cases[] = {
       {"missing file", dir_ / "none.wav", audio::error::FileOpen},
       {"a folder", dir_, audio::error::FileOpen},
-      {"not a sound", write("junk.wav", "this is no sound file at all"), audio::error::FileFormat},
-      {"empty file", write("empty.wav", ""), audio::error::FileFormat},
+      {"not a sound", scratch_.write("junk.wav", "this is no sound file at all"), audio::error::FileFormat},
+      {"empty file", scratch_.write("empty.wav", ""), audio::error::FileFormat},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(audio::streamFromFile(c.file), 0u) << c.what;

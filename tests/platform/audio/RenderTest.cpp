@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/audio/audio.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/Tones.h"
 
 namespace fs = std::filesystem;
@@ -16,14 +17,12 @@ class Render : public ::testing::Test {
  protected:
   void SetUp() override {
     audio::free();
-    dir_ = fs::temp_directory_path() / ("audio-render-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = scratch_.path();
     tone_ = dir_ / "tone.wav";
     tones::writeTone(tone_, 441, 22050, 0.5);
   }
   void TearDown() override {
     audio::free();
-    fs::remove_all(dir_);
   }
   void start(int flags = 0) { ASSERT_TRUE(audio::initLoopback(Rate, flags)); }
   // Renders `seconds` and returns the frames after skipping the first 50 ms
@@ -41,6 +40,7 @@ class Render : public ::testing::Test {
     EXPECT_TRUE(audio::play(h, audio::flag::Loop));
     return h;
   }
+  ScratchDir scratch_;
   fs::path dir_, tone_;
 };
 
