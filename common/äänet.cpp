@@ -165,37 +165,29 @@ void Äänet::SoitaLoopWav(int n) {
 
 void Äänet::Wav_Liuku() { SoitaWav(rng().draw(2, 5)); }
 
-void Äänet::stoppaa(int kanava) {
-  if (MusaKanava && kanava == static_cast<int>(MusaKanava)) {
-    audio::channelStop(MusaKanava);
-    ajastin(false);
-  } else if (Mp3Kanava && kanava == static_cast<int>(Mp3Kanava)) {
-    audio::channelStop(Mp3Kanava);
-  } else if (audio::Handle h = paikka(kanava)) {
-    audio::channelStop(h);
-  }
+audio::Handle Äänet::kanava(int n, bool& musiikki) const {
+  musiikki = MusaKanava && n == static_cast<int>(MusaKanava);
+  if (musiikki) return MusaKanava;
+  if (Mp3Kanava && n == static_cast<int>(Mp3Kanava)) return Mp3Kanava;
+  return paikka(n);
 }
 
-void Äänet::pauseta(int kanava) {
-  if (MusaKanava && kanava == static_cast<int>(MusaKanava)) {
-    audio::channelPause(MusaKanava);
-    ajastin(false);
-  } else if (Mp3Kanava && kanava == static_cast<int>(Mp3Kanava)) {
-    audio::channelPause(Mp3Kanava);
-  } else if (audio::Handle h = paikka(kanava)) {
-    audio::channelPause(h);
-  }
+void Äänet::stoppaa(int n) {
+  bool musiikki;
+  if (audio::Handle h = kanava(n, musiikki)) audio::channelStop(h);
+  if (musiikki) ajastin(false);
 }
 
-void Äänet::Jatka(int kanava) {
-  if (MusaKanava && kanava == static_cast<int>(MusaKanava)) {
-    audio::channelResume(MusaKanava);
-    ajastin(true);
-  } else if (Mp3Kanava && kanava == static_cast<int>(Mp3Kanava)) {
-    audio::channelResume(Mp3Kanava);
-  } else if (audio::Handle h = paikka(kanava)) {
-    audio::channelResume(h);
-  }
+void Äänet::pauseta(int n) {
+  bool musiikki;
+  if (audio::Handle h = kanava(n, musiikki)) audio::channelPause(h);
+  if (musiikki) ajastin(false);
+}
+
+void Äänet::Jatka(int n) {
+  bool musiikki;
+  if (audio::Handle h = kanava(n, musiikki)) audio::channelResume(h);
+  if (musiikki) ajastin(true);
 }
 
 void Äänet::Asetukset(int kanava, int taajuus, int voimakkuus, int pan) {

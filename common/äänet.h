@@ -154,6 +154,8 @@ class Äänet : public Tehosteet {
  private:
   bool uraohjelma() const { return ohjelma_ == ÄäniOhjelma::Ura; }
   audio::Handle paikka(int n) const;
+  // The channel a number stands for: the music or mp3 channel's handle, or a slot.
+  audio::Handle kanava(int n, bool& musiikki) const;
   void asetaPaikka(int n, int taajuus, int voimakkuus, int pan);
   void vapautaMusiikki();
   void vapautaTehosteet();
@@ -161,6 +163,8 @@ class Äänet : public Tehosteet {
   int valitseBiisi(const std::string& edellinen);
   void määrityksetVika(const Fault& f);
   void käynnistysvika();
+  void kytke();
+  void irrota();
 
   ÄäniOhjelma ohjelma_;
   bool käynnissä_ = false;

@@ -36,6 +36,7 @@ class MusaAjastin {
     ajastin_->enabled = false;
     ajastin_->interval = AjastimenVäli;
     ajastin_->onTimer = std::move(tapahtuma);
+    ikkuna_.load();  // a timer runs on a loaded window, shown or not
   }
   void päälle(bool päällä) {
     if (päällä && !ajastin_->enabled) ajastin_->setInterval(AjastimenVäli);
@@ -48,9 +49,10 @@ class MusaAjastin {
   forms::Timer* ajastin_;
 };
 
-Äänet::Äänet(ÄäniOhjelma ohjelma) : ohjelma_(ohjelma) {}
+Äänet::Äänet(ÄäniOhjelma ohjelma) : ohjelma_(ohjelma) { kytke(); }
 
 Äänet::~Äänet() {
+  irrota();
   if (käynnissä_) sammutamasiina();
 }
 

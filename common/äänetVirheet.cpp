@@ -124,9 +124,25 @@ void Äänet::BassErrorit() {
 void valitseÄänet(ÄäniOhjelma ohjelma) {
   delete moduuli();
   moduuli() = new Äänet(ohjelma);
+}
+
+// The fault handler sees the sound faults of the module made last (a
+// program has one; a test may make its own for a while).
+namespace {
+Äänet* kytketty = nullptr;
+}
+
+void Äänet::kytke() {
+  kytketty = this;
   FaultHandler& h = FaultHandler::get();
-  h.recordedSoundFault = [] { return äänet().äänivika(); };
+  h.recordedSoundFault = [this] { return äänivika(); };
   h.pendingSoundError = [] { return audio::errorCode(); };
+}
+
+void Äänet::irrota() {
+  if (kytketty != this) return;
+  kytketty = nullptr;
+  FaultHandler::get().recordedSoundFault = nullptr;
 }
 
 Äänet& äänet() {

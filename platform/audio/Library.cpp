@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/audio/State.h"
@@ -123,16 +124,17 @@ bool eightBit() { return lib().flags & flag::EightBit; }
 bool monoOutput() { return lib().flags & flag::Mono; }
 }  // namespace detail
 
-int version() {
-  setError(error::Ok);
-  return 2;
-}
+int version() { return 2; }  // leaves the last error code for the caller to read
 
 int errorCode() { return lastError; }
 
 namespace {
 bool start(int device, int rate, int flags, bool loopback) {
   Library& l = lib();
+  // A program that ends without freeing the library must not leave the
+  // refill thread running into the static destructors.
+  static const bool freedAtExit = (std::atexit(audio::free), true);
+  (void)freedAtExit;
   {
     std::lock_guard lock(l.m);
     if (l.out != Output::None) return fail(error::AlreadyInitialized);

@@ -76,7 +76,7 @@ constexpr int PanUnchanged = -101;
 enum class Output { None, Device, Null, Silent, Loopback };
 
 // ---- the library ------------------------------------------------------------------
-// Always 2: the version the game checks for.
+// Always 2: the version the game checks for. Leaves errorCode() as it was.
 int version();
 // The result of the last call: 0 or an error code above.
 int errorCode();
