@@ -20,6 +20,12 @@ constexpr int AjastimenVäli = 500;  // ms
 constexpr int JärjestysYritykset = 100;
 constexpr int SekoitusYritykset = 1000;
 
+// Names of a folder's files; a missing folder holds none.
+std::vector<std::string> tiedostot(std::string_view kansio, std::string_view kuvio) {
+  if (!files::isDirectory(kansio)) return {};
+  return files::listFiles(kansio, kuvio);
+}
+
 // A list with an unused place 0, as the module's lists count from 1.
 std::vector<std::string> ykkösestä(std::vector<std::string> nimet) {
   nimet.insert(nimet.begin(), "");
@@ -70,7 +76,7 @@ bool Äänet::musatimerPäällä() const { return ajastin_ && ajastin_->pääll�
 
 void Äänet::EtiMusat(std::string_view kansio) {
   std::vector<std::string> nimet;
-  for (const auto& nimi : files::listFiles(kansio, "*"))
+  for (const auto& nimi : tiedostot(kansio, "*"))
     for (const char* kuvio : Musakuviot)
       if (files::matchesPattern(nimi, kuvio)) {
         nimet.push_back(nimi);
@@ -82,7 +88,7 @@ void Äänet::EtiMusat(std::string_view kansio) {
 }
 
 void Äänet::EtiMp3(std::string_view kansio, std::string_view kuvio) {
-  auto nimet = files::listFiles(kansio, kuvio);
+  auto nimet = tiedostot(kansio, kuvio);
   Mp3Maara = static_cast<int>(nimet.size());
   Mp3Lista = ykkösestä(std::move(nimet));
   if (Mp3Maara > 0) return;

@@ -204,13 +204,32 @@ TEST_F(Musiikki, Mp3FilesPlayInTurnAtTheEffectRateAndVolume) {
   EXPECT_EQ(audio::channelCount(), 1);  // an mp3 that is done with is freed
 }
 
-TEST_F(Musiikki, AnEmptyMp3FolderIsASoundFault) {
+TEST_F(Musiikki, AnEmptyOrMissingMp3FolderIsASoundFault) {
   avaa({"a.xm"});
   std::filesystem::remove(a.dir / "Mp3/eka.mp3");
   ura.EtiMp3("Mp3");
   EXPECT_EQ(ura.BassVirheTeksti, "Ohjelma ei löytänyt .mp3 tiedostoja");
   EXPECT_EQ(ura.BassVirheOhje.rfind("Mp3 kansiosta ei löydetty yhtään .mp3 tiedostoa", 0), 0u);
   EXPECT_EQ(FaultHandler::get().count(), 1);
+  ASSERT_EQ(forms::dialogLog().size(), 1u);
+  EXPECT_NE(forms::dialogLog()[0].prompt.find("Selite : Ohjelma ei löytänyt .mp3 tiedostoja"),
+            std::string::npos);
+
+  std::filesystem::remove_all(a.dir / "Mp3");
+  ura.SoitaMp3();
+  EXPECT_EQ(ura.Mp3Kanava, 0u);
+  EXPECT_EQ(FaultHandler::get().count(), 2);
+}
+
+TEST_F(Musiikki, AMissingMusicFolderIsReportedAndSetUpGoesOn) {
+  a.äänetPäälle();
+  a.mp3("eka.mp3");
+  a.ääni("Äänet/Valikot", "Sivu");
+  ura.ÄäniMääritykset();
+  EXPECT_EQ(ÄänetAsennus::viestit(), std::vector<std::string>{"Ongelmia löytää musatiedostot."});
+  EXPECT_TRUE(audio::started());
+  EXPECT_NE(ura.TehosteKanavat[13], 0u);
+  EXPECT_EQ(ura.Mp3Maara, 1);
 }
 
 TEST_F(Musiikki, ShuttingDownFreesEverything) {
