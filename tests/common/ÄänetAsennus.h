@@ -44,14 +44,14 @@ struct ÄänetAsennus {
   // A short tone as <folder>/<name>.wav.
   void ääni(const std::string& kansio, const std::string& nimi, int rate = 22050) const {
     dir.mkdir(kansio);
-    tones::writeTone(dir / (kansio + "/" + nimi + ".wav"), 441, rate, 0.05);
+    tones::writeTone(dir / (kansio + "/" + nimi + ".wav"), 441, rate, 2.0);
   }
-  void biisi(const std::string& nimi, int rivit = 4) const {
+  void biisi(const std::string& nimi, int rivit = 16) const {
     dir.write("Musiikki/" + nimi, tones::tinyModule(rivit));
   }
   void mp3(const std::string& nimi) const {
     dir.mkdir("Mp3");
-    tones::writeTone(dir / ("Mp3/" + nimi), 441, 44100, 0.2, 2, 0.5, "mp3");
+    tones::writeTone(dir / ("Mp3/" + nimi), 441, 44100, 2.0, 2, 0.5, "mp3");
   }
   static std::vector<std::string> viestit() {
     std::vector<std::string> v;

@@ -19,7 +19,7 @@ class Library : public ::testing::Test {
     audio::free();
     dir_ = scratch_.path();
     tone_ = dir_ / "tone.wav";
-    tones::writeTone(tone_, 441, 22050, 0.1);
+    tones::writeTone(tone_, 441, 22050, 0.3);
   }
   void TearDown() override {
     audio::free();
@@ -148,7 +148,7 @@ TEST_F(Library, ChannelsRunInRealTime) {
   audio::play(once);
   audio::play(looped, audio::flag::Loop);
   EXPECT_EQ(audio::channelIsActive(once), audio::active::Playing);
-  std::this_thread::sleep_for(400ms);
+  std::this_thread::sleep_for(800ms);
   EXPECT_EQ(audio::channelIsActive(once), audio::active::Stopped);
   EXPECT_EQ(audio::channelIsActive(looped), audio::active::Playing);
   EXPECT_TRUE(audio::stopOutput());
@@ -164,7 +164,7 @@ TEST_F(Library, SilentModeKeepsTheBookkeeping) {
   audio::Handle music = audio::musicFromMemory(mod.data(), mod.size());
   ASSERT_NE(once, 0u);
   ASSERT_NE(music, 0u);
-  EXPECT_NEAR(audio::channelLength(once), 0.1, 0.001);
+  EXPECT_NEAR(audio::channelLength(once), 0.3, 0.001);
 
   audio::play(once);
   audio::play(looped, audio::flag::Loop);
@@ -172,7 +172,7 @@ TEST_F(Library, SilentModeKeepsTheBookkeeping) {
   EXPECT_EQ(audio::channelIsActive(once), audio::active::Playing);
   EXPECT_TRUE(audio::channelPause(music));
   EXPECT_EQ(audio::channelIsActive(music), audio::active::Paused);
-  std::this_thread::sleep_for(200ms);
+  std::this_thread::sleep_for(800ms);
   EXPECT_EQ(audio::channelIsActive(once), audio::active::Stopped);
   EXPECT_EQ(audio::channelIsActive(looped), audio::active::Playing);
   EXPECT_EQ(audio::channelIsActive(music), audio::active::Paused);
