@@ -70,6 +70,7 @@ Handle enter(std::shared_ptr<Channel> ch) {
       return fail(error::NoChannel), 0;
     }
     if (ch->pcm) alSourcei(ch->source, AL_BUFFER, static_cast<ALint>(ch->pcm->buffer));
+    if (l.resampler >= 0) alSourcei(ch->source, AL_SOURCE_RESAMPLER_SOFT, l.resampler);
     if (ch->streamed()) {
       ch->idle.resize(4);
       alGenBuffers(4, ch->idle.data());

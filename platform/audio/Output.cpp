@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/audio/State.h"
 
@@ -22,6 +23,15 @@ bool makeContext(ALCdevice* dev, const ALCint* attrs) {
   l.context = ctx;
   // Volume is the game's business: no fading with distance.
   alDistanceModel(AL_NONE);
+  // Engines are pitched far from their recorded rate every tick; a sinc
+  // resampler keeps that free of the whistle of mirrored frequencies.
+  l.resampler = -1;
+  if (alIsExtensionPresent("AL_SOFT_source_resampler")) {
+    const ALint n = alGetInteger(AL_NUM_RESAMPLERS_SOFT);
+    for (ALint i = 0; i < n; ++i)
+      if (std::string_view(alGetStringiSOFT(AL_RESAMPLER_NAME_SOFT, i)) == "11th order Sinc")
+        l.resampler = i;
+  }
   return true;
 }
 

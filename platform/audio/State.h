@@ -80,6 +80,7 @@ struct Library {
   int rate = 0;
   int flags = 0;
   int musicVolume = 100;
+  int resampler = -1;  // OpenAL's resampler for every source, -1 its default
   Handle lastHandle = 0x10000;
   std::map<Handle, std::shared_ptr<Channel>> channels;
   std::map<std::string, std::weak_ptr<Pcm>> decoded;  // by file identity
