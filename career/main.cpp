@@ -13,7 +13,7 @@ int main() {
   forms::App& app = forms::App::get();
   app.init("Pelvanto2");
   Pelitilanne tilanne;
-  Ruudut ruudut(tilanne);
+  ura::Ruudut ruudut(tilanne);
   ruudut.aloitus().show();
   app.run();
   return 0;

@@ -10,6 +10,8 @@
 
 using namespace forms;
 
+namespace ura {
+
 namespace {
 
 Label& varjoteksti(Form& f, const char* nimi, int indeksi, double x, double y, double w, double h, Color c,
@@ -138,3 +140,5 @@ void Ilmotus::sulje() {
 void Ilmoita(std::string_view viesti) {
   if (auto* box = dynamic_cast<Ilmotus*>(App::get().findForm("Ilmotus"))) box->Ilmoita(viesti);
 }
+
+}  // namespace ura

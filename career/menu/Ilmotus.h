@@ -9,8 +9,11 @@
 #include "career/menu/Korostus.h"
 #include "platform/forms/forms.h"
 
-class Ruudut;
 class Guard;
+
+namespace ura {
+
+class Ruudut;
 
 class Ilmotus : public forms::Form {
  public:
@@ -44,3 +47,5 @@ class Ilmotus : public forms::Form {
 
 // A notice from anywhere in the career program.
 void Ilmoita(std::string_view viesti);
+
+}  // namespace ura

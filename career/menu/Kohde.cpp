@@ -3,6 +3,8 @@
 #include "career/menu/ValikkoSaannot.h"
 #include "platform/forms/Picture.h"
 
+namespace ura {
+
 Kohde::Kohde(std::string nimi, std::string tausta) : Form(std::move(nimi)), tausta_(std::move(tausta)) {
   width = KohdeLeveys;
   height = 9000;
@@ -13,3 +15,5 @@ Kohde::Kohde(std::string nimi, std::string tausta) : Form(std::move(nimi)), taus
 void Kohde::lataaTausta() {
   if (!tausta_.empty()) picture = forms::LoadPicture(tausta_);
 }
+
+}  // namespace ura

@@ -7,6 +7,8 @@
 
 #include "platform/forms/Form.h"
 
+namespace ura {
+
 class Kohde : public forms::Form {
  public:
   // `tausta` is the background's path inside the installation folder
@@ -27,3 +29,5 @@ class Kohde : public forms::Form {
  private:
   std::string tausta_;
 };
+
+}  // namespace ura

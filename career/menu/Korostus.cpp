@@ -2,6 +2,8 @@
 
 #include "platform/forms/App.h"
 
+namespace ura {
+
 void Korostukset::lisaa(forms::Control& kohta, forms::Label& teksti, double iso, double normaali) {
   teksti.font.points = normaali;
   tekstit_.push_back({&teksti, normaali});
@@ -22,3 +24,5 @@ void Korostukset::palauta() {
       forms::App::get().invalidate();
     }
 }
+
+}  // namespace ura

@@ -6,6 +6,8 @@
 
 #include "platform/forms/Controls.h"
 
+namespace ura {
+
 class Korostukset {
  public:
   // `kohta` is what the mouse goes over: the picture of a picture button, or
@@ -21,3 +23,5 @@ class Korostukset {
   };
   std::vector<Teksti> tekstit_;
 };
+
+}  // namespace ura

@@ -4,6 +4,8 @@
 
 using namespace forms;
 
+namespace ura {
+
 Pohja::Pohja() : Form("Pohja"), Logo(add<Image>("Image1")), Tekijat(add<Label>("Label1")) {
   move(0, 0, 12000, 9000);
   backColor = colors::Black;
@@ -18,3 +20,5 @@ Pohja::Pohja() : Form("Pohja"), Logo(add<Image>("Image1")), Tekijat(add<Label>("
 }
 
 void Pohja::lataaKuvat(Guard& g) { g.step([&] { Logo.setPicture(LoadPicture("kuvat\\logo.jpg")); }); }
+
+}  // namespace ura

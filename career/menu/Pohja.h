@@ -6,6 +6,8 @@
 
 class Guard;
 
+namespace ura {
+
 class Pohja : public forms::Form {
  public:
   Pohja();
@@ -14,3 +16,5 @@ class Pohja : public forms::Form {
   forms::Image& Logo;
   forms::Label& Tekijat;
 };
+
+}  // namespace ura

@@ -12,6 +12,8 @@
 
 using namespace forms;
 
+namespace ura {
+
 namespace {
 
 struct KohteenTiedot {
@@ -100,3 +102,5 @@ void Ruudut::lataaKuvat(Guard& g) {
   ilmotus_->lataaKuvat(g);
   pohja_->lataaKuvat(g);
 }
+
+}  // namespace ura

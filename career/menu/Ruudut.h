@@ -14,11 +14,14 @@
 #include "career/menu/Kohde.h"
 
 struct Pelitilanne;
+class Guard;
+
+namespace ura {
+
 class Aloitus;
 class Valikko;
 class Pohja;
 class Ilmotus;
-class Guard;
 
 class Ruudut {
  public:
@@ -51,3 +54,5 @@ class Ruudut {
   std::unique_ptr<Ilmotus> ilmotus_;
   std::unique_ptr<Aloitus> aloitus_;
 };
+
+}  // namespace ura

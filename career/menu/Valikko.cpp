@@ -12,6 +12,8 @@
 
 using namespace forms;
 
+namespace ura {
+
 const ValikonKohde valikonKohteet[7] = {{"Autokauppa", "Autot"}, {"Tekniikka", "Tek"},
                                         {"Työstö", "Työstö"},    {"Talli", "Tal"},
                                         {"Taulukko", "Taulukko"}, {"Kisat", "Kisat"},
@@ -149,3 +151,5 @@ void Valikko::lopeta() {
   if (äänet().asetukset.MusaPaalla || äänet().asetukset.ValikkoAanet) äänet().sammutamasiina();
   endProgram(0);
 }
+
+}  // namespace ura

@@ -8,9 +8,12 @@
 #include "career/menu/Korostus.h"
 #include "platform/forms/forms.h"
 
-class Ruudut;
 class Guard;
 struct Pelitilanne;
+
+namespace ura {
+
+class Ruudut;
 
 class Valikko : public forms::Form {
  public:
@@ -53,3 +56,5 @@ struct ValikonKohde {
   const char* nakyma;
 };
 extern const ValikonKohde valikonKohteet[7];
+
+}  // namespace ura

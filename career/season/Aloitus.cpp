@@ -17,6 +17,8 @@
 
 using namespace forms;
 
+namespace ura {
+
 namespace {
 
 constexpr Color Teksti = rgb(240, 240, 240);
@@ -211,3 +213,5 @@ void Aloitus::liutaTiedote() {
     app.pause(1.0 / 60);
   }
 }
+
+}  // namespace ura

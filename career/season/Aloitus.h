@@ -7,9 +7,12 @@
 #include "career/menu/Korostus.h"
 #include "platform/forms/forms.h"
 
-class Ruudut;
 class Guard;
 struct Pelitilanne;
+
+namespace ura {
+
+class Ruudut;
 
 class Aloitus : public forms::Form {
  public:
@@ -63,3 +66,5 @@ class Aloitus : public forms::Form {
   bool liukuValmis_ = false;
   double viimeksiPiirretty_ = -1;
 };
+
+}  // namespace ura

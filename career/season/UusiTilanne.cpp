@@ -20,6 +20,8 @@
 
 using namespace forms;
 
+namespace ura {
+
 namespace {
 
 // Music, effects or menu sounds on: the sound system starts; music on: the music too.
@@ -106,3 +108,5 @@ void UusiTilanne(Ruudut& r) {
   g.step([&] { markkinoidenKasittely(t); });
   g.step([&] { avaaValikko(r); });
 }
+
+}  // namespace ura

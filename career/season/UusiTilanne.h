@@ -6,6 +6,9 @@
 // screens loaded behind the loading bar, the market's first processing, and
 // the hub shown over the black background. Every step is guarded: a step
 // that fails is explained and the next one runs.
+
+namespace ura {
+
 class Ruudut;
 
 void UusiTilanne(Ruudut& ruudut);
@@ -15,3 +18,5 @@ void UusiTilanne(Ruudut& ruudut);
 inline constexpr double LatausAskel = 100;
 inline constexpr double LatausRivi = 5;
 inline constexpr int Latausvaiheita = 13;
+
+}  // namespace ura

@@ -80,11 +80,11 @@ inline int dialogeja(std::string_view teksti) {
 struct UranRuudut : ::testing::Test {
   UraAsennus asennus;
   Pelitilanne t;
-  std::unique_ptr<Ruudut> ruudut;
+  std::unique_ptr<ura::Ruudut> ruudut;
 
-  Aloitus& aloitus() {
+  ura::Aloitus& aloitus() {
     ruudut.reset();
-    ruudut = std::make_unique<Ruudut>(t);
+    ruudut = std::make_unique<ura::Ruudut>(t);
     ruudut->aloitus().show();
     return ruudut->aloitus();
   }

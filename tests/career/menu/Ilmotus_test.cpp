@@ -7,6 +7,7 @@
 #include "tests/support/CareerScreens.h"
 
 using namespace forms;
+using namespace ura;
 
 namespace {
 

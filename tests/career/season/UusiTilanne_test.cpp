@@ -15,6 +15,7 @@
 #include "tests/support/CareerScreens.h"
 
 using namespace forms;
+using namespace ura;
 
 namespace {
 
