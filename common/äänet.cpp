@@ -37,7 +37,10 @@ std::vector<std::string> kisaäänet(const std::string& oma, const std::string& 
   a.TehostePaalla = luku("TehostePäällä") != 0;
   a.Taajuus = luku("hz");
   a.WaveTaajuus = luku("hzwave");
-  a.Bitti8 = luku("8bit") != 0;
+  // The settings program stores 1 under "8bit" when its bit-depth button
+  // shows "16" and 0 when it shows "8": the key names the button's other
+  // choice, so 0 is the one that asks for 8-bit output.
+  a.Bitti8 = luku("8bit") == 0;
   a.Mono = luku("mono") != 0;
   a.MusaVoimakkuus = luku("musavolume");
   a.WaveVoimakkuus = luku("wavevolume");

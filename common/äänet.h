@@ -45,7 +45,7 @@ struct ÄäniAsetukset {
   bool TehostePaalla = false;  // "TehostePäällä": effect slots are opened only when on
   int Taajuus = 0;             // "hz": output rate
   int WaveTaajuus = 0;         // "hzwave": rate of mp3 streams
-  bool Bitti8 = false;         // "8bit": 8-bit output
+  bool Bitti8 = false;         // 8-bit output ("8bit" = 0, the "8" button)
   bool Mono = false;           // "mono": mono output
   int MusaVoimakkuus = 0;      // "musavolume" 0..100
   int WaveVoimakkuus = 0;      // "wavevolume" 0..100

@@ -34,14 +34,22 @@ TEST(ÄäniAsetukset, ReadsTheMusatSection) {
   EXPECT_TRUE(o.TehostePaalla);
   EXPECT_EQ(o.Taajuus, 22050);
   EXPECT_EQ(o.WaveTaajuus, 44100);
-  EXPECT_TRUE(o.Bitti8);
+  EXPECT_FALSE(o.Bitti8);  // 1 is what the "16" button stores
   EXPECT_TRUE(o.Mono);
   EXPECT_EQ(o.MusaVoimakkuus, 70);
   EXPECT_EQ(o.WaveVoimakkuus, 90);
   EXPECT_TRUE(o.Sekoitus);
   EXPECT_EQ(o.MusaMuoto, 1);
   EXPECT_TRUE(o.ValikkoAanet);
-  EXPECT_EQ(o.aloitusliput(), audio::flag::EightBit | audio::flag::Mono);
+  EXPECT_EQ(o.aloitusliput(), audio::flag::Mono);
+}
+
+TEST(ÄäniAsetukset, TheEightButtonAsksForEightBitOutput) {
+  ÄänetAsennus a;
+  a.asetukset({{"8bit", 0}});
+  EXPECT_TRUE(ÄäniAsetukset::lue(ini::setupFile()).Bitti8);
+  a.asetukset({{"8bit", 1}});
+  EXPECT_FALSE(ÄäniAsetukset::lue(ini::setupFile()).Bitti8);
 }
 
 TEST(ÄäniAsetukset, MissingFileOrKeysAreOff) {
@@ -50,7 +58,7 @@ TEST(ÄäniAsetukset, MissingFileOrKeysAreOff) {
   EXPECT_FALSE(puuttuu.MusaPaalla);
   EXPECT_FALSE(puuttuu.TehostePaalla);
   EXPECT_EQ(puuttuu.Taajuus, 0);
-  EXPECT_EQ(puuttuu.aloitusliput(), 0);
+  EXPECT_EQ(puuttuu.aloitusliput(), audio::flag::EightBit);  // a missing key reads as the "8" button
 
   a.asetukset({{"TehostePäällä", 1}});
   ÄäniAsetukset osa = ÄäniAsetukset::lue(ini::setupFile());
@@ -71,7 +79,7 @@ TEST(LataaMasiina, StartsTheLibraryOnlyWithMusicOn) {
   EXPECT_EQ(audio::errorCode(), 0);
   EXPECT_EQ(FaultHandler::get().count(), 0);
 
-  a.asetukset({{"MusaPäällä", 1}, {"hz", 22050}, {"8bit", 1}, {"mono", 1}});
+  a.asetukset({{"MusaPäällä", 1}, {"hz", 22050}, {"8bit", 0}, {"mono", 1}});
   kisa.LataaMasiina();
   EXPECT_TRUE(kisa.käynnissä());
   EXPECT_EQ(audio::outputRate(), 22050);
