@@ -65,11 +65,11 @@ Ilmotus::Ilmotus(Ruudut& ruudut)
   Lista.visible = false;
 
   nappi.stretch = true;
-  nappi.move(2250, 3560, 1500, 600);
+  nappi.move(2250, 3600, 1500, 450);
   nappi.mousePointer = MousePointer::Hand;
   nappiTeksti.caption = "Sulje";
   nappiTeksti.alignment = Align::Center;
-  nappiTeksti.move(2250, 3690, 1500, 400);
+  nappiTeksti.move(2250, 3640, 1500, 400);
   nappiTeksti.foreColor = Valo;
   nappiTeksti.font = Font{"Arial", 12, true};
   nappiTeksti.mousePointer = MousePointer::Hand;
@@ -85,8 +85,8 @@ Ilmotus::Ilmotus(Ruudut& ruudut)
 }
 
 void Ilmotus::lataaKuvat(Guard& g) {
-  g.step([&] { picture = LoadPicture("kuvat\\ilmotus.jpg"); });
-  g.step([&] { nappi.setPicture(LoadPicture("kuvat\\ilmotus\\nappi.jpg")); });
+  g.step([&] { picture = LoadPicture("kuvat\\ilmoitus.jpg"); });
+  g.step([&] { nappi.setPicture(LoadPicture("kuvat\\napit\\nappi.jpg")); });
 }
 
 void Ilmotus::lisaaHistoriaan(std::string_view rivi) { Lista.addItem(rivi); }

@@ -11,7 +11,7 @@ Pohja::Pohja() : Form("Pohja"), Logo(add<Image>("Image1")), Tekijat(add<Label>("
   backColor = colors::Black;
   // The logo sits in the middle of what the hub leaves free.
   Logo.stretch = true;
-  Logo.move(4125, 2700, 6000, 3000);
+  Logo.move(4125, 3600, 6000, 1800);
   Tekijat.caption = "Pelvanto2 · ohjelmointi, grafiikka ja äänet: Pelvanto2:n tekijä";
   Tekijat.alignment = Align::Center;
   Tekijat.move(2250, 8550, 9750, 330);

@@ -14,10 +14,10 @@ using namespace forms;
 
 namespace ura {
 
-const ValikonKohde valikonKohteet[7] = {{"Autokauppa", "Autot"}, {"Tekniikka", "Tek"},
-                                        {"Työstö", "Työstö"},    {"Talli", "Tal"},
-                                        {"Taulukko", "Taulukko"}, {"Kisat", "Kisat"},
-                                        {"Raha-asiat", "rahaasiat"}};
+const ValikonKohde valikonKohteet[7] = {
+    {"Autokauppa", "Autot", "autokauppa"}, {"Tekniikka", "Tek", "tekniikka"}, {"Työstö", "Työstö", "työstö"},
+    {"Talli", "Tal", "talli"},             {"Taulukko", "Taulukko", "taulukko"}, {"Kisat", "Kisat", "kisat"},
+    {"Raha-asiat", "rahaasiat", "raha"}};
 
 namespace {
 
@@ -68,12 +68,12 @@ Valikko::Valikko(Ruudut& ruudut)
   Rahaz.onClick = [this] { salasana(); };
 
   for (int i = 0; i < 7; ++i) {
-    const double y = 1320 + 980.0 * i;
+    const double y = 1230 + 1000.0 * i;
     Image[i] = &add<forms::Image>("Image" + std::to_string(i + 1));
     Image[i]->stretch = true;
-    Image[i]->move(375, y, 1500, 570);
+    Image[i]->move(495, y, 1260, 630);
     Image[i]->mousePointer = MousePointer::Hand;
-    nappi[i] = &teksti(*this, ("nappi" + std::to_string(i + 1)).c_str(), -1, 0, y + 580, 2250, 12, Vaalea,
+    nappi[i] = &teksti(*this, ("nappi" + std::to_string(i + 1)).c_str(), -1, 0, y + 640, 2250, 12, Vaalea,
                        Align::Center);
     nappi[i]->caption = valikonKohteet[i].teksti;
     nappi[i]->mousePointer = MousePointer::Hand;
@@ -100,7 +100,7 @@ Valikko::Valikko(Ruudut& ruudut)
 
 void Valikko::lataaKuvat(Guard& g) {
   for (int i = 0; i < 7; ++i)
-    g.step([&] { Image[i]->setPicture(LoadPicture("kuvat\\valikko\\nappi" + std::to_string(i + 1) + ".jpg")); });
+    g.step([&] { Image[i]->setPicture(LoadPicture(std::string("kuvat\\napit\\") + valikonKohteet[i].kuva + ".jpg")); });
 }
 
 void Valikko::tick() {

@@ -50,10 +50,12 @@ class Valikko : public forms::Form {
   Korostukset korostukset_;
 };
 
-// The seven destinations: the caption of the button and the key of its screen.
+// The seven destinations: the caption of the button, the key of its screen
+// and the button's picture in `kuvat\napit`.
 struct ValikonKohde {
   const char* teksti;
   const char* nakyma;
+  const char* kuva;
 };
 extern const ValikonKohde valikonKohteet[7];
 

@@ -42,9 +42,12 @@ Image& kuvanappi(Form& f, const char* nimi, double y) {
   return i;
 }
 
+// The caption stands on a dark plate under its picture, readable over any background.
 Label& kuvanapinTeksti(Form& f, const char* nimi, const char* caption, double y) {
-  Label& l = teksti(f, nimi, -1, 530, y, 240, 24, 10, Teksti, Align::Center);
+  Label& l = teksti(f, nimi, -1, 570, y, 160, 24, 10, Teksti, Align::Center);
   l.caption = caption;
+  l.opaque = true;
+  l.backColor = rgb(16, 18, 20);
   l.mousePointer = MousePointer::Hand;
   return l;
 }
@@ -63,11 +66,11 @@ Aloitus::Aloitus(Ruudut& ruudut)
       Command5(add<Button>("Command5")),
       summa(teksti(*this, "summa", -1, Arvot, 220, 120, 22, 10, Korostettu)),
       Image1(kuvanappi(*this, "Image1", 120)),
-      Label6(kuvanapinTeksti(*this, "Label6", "Uusi tilanne", 202)),
+      Label6(kuvanapinTeksti(*this, "Label6", "Uusi tilanne", 200)),
       Image3(kuvanappi(*this, "Image3", 240)),
-      Label4(kuvanapinTeksti(*this, "Label4", "Vanha tilanne", 322)),
+      Label4(kuvanapinTeksti(*this, "Label4", "Vanha tilanne", 320)),
       Image2(kuvanappi(*this, "Image2", 360)),
-      Label5(kuvanapinTeksti(*this, "Label5", "Asetukset", 442)),
+      Label5(kuvanapinTeksti(*this, "Label5", "Asetukset", 440)),
       Label7(kuvanapinTeksti(*this, "Label7", "Lopeta peli", 520)),
       texti0(teksti(*this, "texti", 0, TiedoteAlku, 330, 330, 230, 9, rgb(20, 20, 20))),
       texti1(teksti(*this, "texti", 1, TiedoteAlku, 328, 330, 230, 9, Teksti)),
@@ -128,9 +131,9 @@ Aloitus::Aloitus(Ruudut& ruudut)
 }
 
 void Aloitus::lataaKuvat(Guard& g) {
-  g.step([&] { Image1.setPicture(LoadPicture("kuvat\\aloitus\\uusi.jpg")); });
-  g.step([&] { Image3.setPicture(LoadPicture("kuvat\\aloitus\\vanha.jpg")); });
-  g.step([&] { Image2.setPicture(LoadPicture("kuvat\\aloitus\\asetukset.jpg")); });
+  g.step([&] { Image1.setPicture(LoadPicture("kuvat\\napit\\uusi.jpg")); });
+  g.step([&] { Image3.setPicture(LoadPicture("kuvat\\napit\\vanha.jpg")); });
+  g.step([&] { Image2.setPicture(LoadPicture("kuvat\\napit\\asetukset.jpg")); });
 }
 
 void Aloitus::kaynnista() {
@@ -187,10 +190,10 @@ void Aloitus::naytaLataus() {
   viimeksiPiirretty_ = App::get().clock();
 }
 
-void Aloitus::kasvataLatausta(double yksikot) {
+void Aloitus::kasvataLatausta(double yksikot, bool piirra) {
   Lataa.width += yksikot / TwipsPerPixel;
   // Repainting waits for the display; more often than a frame would only slow the loading.
-  if (App::get().clock() - viimeksiPiirretty_ >= 1.0 / 60) {
+  if (piirra && App::get().clock() - viimeksiPiirretty_ >= 1.0 / 60) {
     App::get().redraw();
     viimeksiPiirretty_ = App::get().clock();
   } else {

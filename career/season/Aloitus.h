@@ -30,9 +30,10 @@ class Aloitus : public forms::Form {
   // "Lopeta peli": the display mode back, then the end, without a question.
   void lopeta();
 
-  // The loading bar of a new career: shown, and grown by position units.
+  // The loading bar of a new career: shown, and grown by position units,
+  // repainted now when asked (at most once a frame).
   void naytaLataus();
-  void kasvataLatausta(double yksikot);
+  void kasvataLatausta(double yksikot, bool piirra = true);
   // The bar's width in position units.
   double latausleveys() const;
 

@@ -49,7 +49,7 @@ std::vector<std::function<void(Guard&)>> latausvaiheet(Ruudut& r) {
   return {
       [&](Guard& g) {
         g.step([&] {
-          Arvonta(a.Nimiz.text(), rng(), g, [&] { a.kasvataLatausta(LatausRivi); });
+          Arvonta(a.Nimiz.text(), rng(), g, [&] { a.kasvataLatausta(LatausRivi, false); });
         });
       },
       [&](Guard& g) { g.step([&] { r.valikko().picture = LoadPicture("kuvat\\vasen3.jpg"); }); },

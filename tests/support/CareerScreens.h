@@ -20,15 +20,15 @@
 #include "tests/support/Screens.h"
 
 inline constexpr const char* uranKuvat[] = {
-    "kuvat/aloitus.jpg",        "kuvat/aloitus/uusi.jpg",    "kuvat/aloitus/vanha.jpg",
-    "kuvat/aloitus/asetukset.jpg", "kuvat/vasen3.jpg",       "kuvat/valikko/nappi1.jpg",
-    "kuvat/valikko/nappi2.jpg", "kuvat/valikko/nappi3.jpg",  "kuvat/valikko/nappi4.jpg",
-    "kuvat/valikko/nappi5.jpg", "kuvat/valikko/nappi6.jpg",  "kuvat/valikko/nappi7.jpg",
-    "kuvat/ilmotus.jpg",        "kuvat/ilmotus/nappi.jpg",   "kuvat/logo.jpg",
-    "kuvat/autokauppa.jpg",     "kuvat/moottori3.jpg",       "kuvat/moottori4.jpg",
-    "kuvat/työstö2.jpg",        "kuvat/autotalli.jpg",       "kuvat/talli.jpg",
-    "kuvat/Taulukko.jpg",       "kuvat/toimisto2.jpg",       "kuvat/kisa.jpg",
-    "kuvat/säädöt.jpg",         "kuvat/lehti.jpg",           "kuvat/veto.jpg",
+    "kuvat/aloitus.jpg",         "kuvat/napit/uusi.jpg",       "kuvat/napit/vanha.jpg",
+    "kuvat/napit/asetukset.jpg", "kuvat/vasen3.jpg",           "kuvat/napit/autokauppa.jpg",
+    "kuvat/napit/tekniikka.jpg", "kuvat/napit/työstö.jpg",     "kuvat/napit/talli.jpg",
+    "kuvat/napit/taulukko.jpg",  "kuvat/napit/kisat.jpg",      "kuvat/napit/raha.jpg",
+    "kuvat/ilmoitus.jpg",        "kuvat/napit/nappi.jpg",      "kuvat/logo.jpg",
+    "kuvat/autokauppa.jpg",      "kuvat/moottori3.jpg",        "kuvat/moottori4.jpg",
+    "kuvat/työstö2.jpg",         "kuvat/autotalli.jpg",        "kuvat/talli.jpg",
+    "kuvat/Taulukko.jpg",        "kuvat/toimisto2.jpg",        "kuvat/kisa.jpg",
+    "kuvat/säädöt.jpg",          "kuvat/lehti.jpg",            "kuvat/veto.jpg",
     "kuvat/tallennus.jpg"};
 
 // One car per price window of the roster draw, cheapest first.
@@ -63,6 +63,15 @@ struct UraAsennus : TestInstallation {
     forms::Picture::filled(64, 48, c).save(p);
   }
   void poista(std::string_view polku) const { std::filesystem::remove(dir / polku); }
+  // The installation's own pictures in place of the flat ones, where the
+  // content is built, so that screenshots show the game as a player sees it.
+  void oikeatKuvat() const {
+    for (const char* k : uranKuvat) {
+      const std::filesystem::path oikea = files::resolveIn(PELVANTO2_GAME_DIR, k);
+      if (std::filesystem::exists(oikea))
+        std::filesystem::copy_file(oikea, dir / k, std::filesystem::copy_options::overwrite_existing);
+    }
+  }
   // Faults the handler has been given since the installation was made.
   int vikoja() const { return FaultHandler::get().count(); }
 };

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Aloitus, UrannumeroPuuttuu,
 
 TEST_F(AloitusTest, MissingPicturesAreExplainedAndTheStartGoesOn) {
   asennus.poista("kuvat/aloitus.jpg");
-  asennus.poista("kuvat/valikko/nappi3.jpg");
+  asennus.poista("kuvat/napit/työstö.jpg");
   Aloitus& a = aloitus();
   EXPECT_EQ(asennus.vikoja(), 2);
   EXPECT_TRUE(a.picture.empty());

@@ -119,6 +119,7 @@ TEST_F(UusiTilanneTest, MissingPicturesAreExplainedAndTheCareerStillStarts) {
 }
 
 TEST_F(UusiTilanneTest, ClickingThroughFromTheStartScreenToTheHub) {
+  asennus.oikeatKuvat();
   Aloitus& a = aloitus();
   App::get().mouseMove(650, 160, 0);
   ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("ura_aloitus")));
