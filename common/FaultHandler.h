@@ -25,6 +25,9 @@ class FaultHandler {
   // Explains and counts one fault; returns when the guarded procedure is to go on.
   void handle(const Fault& f);
 
+  // Exit status of a run that the handler ends.
+  static constexpr int kExitCode = 1;
+
   int count() const { return count_; }
   void reset() { count_ = 0; }  // a new run (tests)
 

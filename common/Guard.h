@@ -12,15 +12,18 @@
 #include <functional>
 #include <utility>
 
+#include "common/FaultHandler.h"
 #include "platform/Fault.h"
 
 // The fault code an exception stands for (std::out_of_range 9, bad_alloc 7,
-// invalid_argument 13, any other 5; a Fault keeps its own code).
+// invalid_argument 13, overflow_error 6, a filesystem error 53 for a missing
+// file and 75 otherwise, any other 5; a Fault keeps its own code).
 Fault toFault(std::exception_ptr e);
 
 class Guard {
  public:
-  Guard();
+  // Faults go to the program's fault handler.
+  Guard() : Guard(&handleFault) {}
   // onFault replaces the default handling (the fault handler), for procedures
   // that say something of their own before handing the fault on.
   explicit Guard(std::function<void(const Fault&)> onFault);

@@ -31,19 +31,26 @@ std::string truth(bool v);  // "True" / "False"
 // Shortest decimal text with the comma, a zero before the comma, no blanks:
 // 12.2 -> "12,2", 0.6 -> "0,6", 15000000 -> "15000000" (Double digits).
 std::string shown(double v);
+// The same for a Single: at most 7 significant digits, exponent form from
+// 1E+07 (15000000 -> "1,5E+07"), so a float shows as written, not as the
+// double it widens to (12.2f -> "12,2").
+std::string shownSingle(float v);
 
 // ---- reading a line ---------------------------------------------------------------
 // Surrounding blanks are ignored; ',' and '.' are both decimal separators;
-// "1,5E+07", ",7", "-5" all read. Anything else throws Fault 13.
+// "1,5E+07", ",7", "-5", "+5", "5," all read. Anything else throws Fault 13;
+// a number beyond the range of a Double throws 6 (one too small reads as 0).
 double toNumber(std::string_view line);
 // Whole numbers round halves to the even neighbour (27.5 -> 28, 26.5 -> 26).
 long long toWhole(std::string_view line);                         // 32-bit range, else Fault 6
 int16_t toInteger(std::string_view line);                          // 16-bit range, else Fault 6
-float toSingle(std::string_view line);
-// "True"/"False" exactly, or a number (0 false, anything else true); else 13.
+float toSingle(std::string_view line);  // beyond the range of a Single: Fault 6
+// "True"/"False" (any letter case, blanks ignored), or a number (0 false,
+// anything else true); else 13.
 bool toTruth(std::string_view line);
 
-// Rounding used by every whole-number conversion: halves to even.
+// Rounding used by every whole-number conversion: halves to even. Beyond
+// the range of long long: Fault 6.
 long long roundHalfEven(double v);
 
 // ---- whole files -------------------------------------------------------------------
@@ -53,6 +60,8 @@ class Reader {
   explicit Reader(const std::filesystem::path& path);
   explicit Reader(std::vector<std::string> lines);
 
+  // Each read takes its line first, so a line that fails to convert is still
+  // used up and the next read goes on with the line after it.
   std::string text();  // next line as it is
   long long whole();
   int16_t integer();

@@ -29,9 +29,10 @@ void setInstallDir(const fs::path& dir);
 const fs::path& installDir();
 
 // ---- names ------------------------------------------------------------------
-// Case-insensitive comparison of UTF-8 names, folding ä/Ä, ö/Ö, å/Å too.
+// Case-insensitive comparison of UTF-8 names, folding ä/Ä, ö/Ö, å/Å too
+// (and the other Latin-1 capitals).
 bool sameName(std::string_view a, std::string_view b);
-// Lower-case fold used by sameName (ASCII and the Nordic letters).
+// Lower-case fold used by sameName (ASCII and the Latin-1 letters).
 std::string foldCase(std::string_view s);
 // A name that comes from a file or from the player (a save name, a car name,
 // a garage entry) is used only when it is a plain name in its folder: not
@@ -41,7 +42,9 @@ bool isSafeName(std::string_view name);
 bool matchesPattern(std::string_view name, std::string_view pattern);
 
 // ---- resolution --------------------------------------------------------------
-// The real path of a design path inside the installation folder.
+// The real path of a design path inside the installation folder. A leading
+// separator also means the installation folder; "." components are skipped.
+// A ".." component (or a NUL) never resolves: Fault 52.
 fs::path resolve(std::string_view designPath);
 // The same inside any folder (used by tests and by resolve itself).
 fs::path resolveIn(const fs::path& base, std::string_view designPath);
@@ -53,23 +56,30 @@ std::vector<std::string> listFiles(std::string_view designDir, std::string_view 
 
 // ---- encoding ----------------------------------------------------------------
 std::string cp1252ToUtf8(std::string_view bytes);
-// Characters outside Windows-1252 become '?'.
+// Characters outside Windows-1252 become '?'; bytes that are not UTF-8 at all
+// are kept as they are. The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, which
+// Windows-1252 leaves undefined, stand for U+0081 .. U+009D both ways.
 std::string utf8ToCp1252(std::string_view text);
 // Bytes read from disk to UTF-8: text that is already valid UTF-8 and holds
-// multi-byte sequences is taken as UTF-8, anything else as Windows-1252.
+// multi-byte sequences is taken as UTF-8 (a leading byte-order mark dropped),
+// anything else as Windows-1252.
 std::string decodeText(std::string_view bytes);
 
 // ---- whole-file reads and writes --------------------------------------------
-// Raw bytes. Missing file: Fault 53 (76 when its folder is missing).
+// Raw bytes. Missing file: Fault 53 (76 when its folder is missing); a folder
+// or an unreadable file: Fault 75.
 std::string readBytes(const fs::path& path);
 // Lines of a text file, decoded to UTF-8; CR LF, LF and lone CR all end a line.
 // A final line without a line end counts; an empty file has no lines.
 std::vector<std::string> readLines(const fs::path& path);
+// The same split of text already in memory.
+std::vector<std::string> splitLines(std::string_view text);
 // Writes the lines in Windows-1252, each ended by CR LF. The file is written
 // to a temporary name in the same folder and renamed over the old one, so a
 // crash or a full disk never leaves a half-written file in its place.
 void writeLines(const fs::path& path, const std::vector<std::string>& lines);
-// Same replacement rule for raw bytes.
+// Same replacement rule for raw bytes. A missing folder throws Fault 76, a
+// file that cannot be written Fault 75; a replaced file keeps its permissions.
 void writeBytes(const fs::path& path, std::string_view bytes);
 
 }  // namespace files

@@ -87,22 +87,33 @@ class App {
   bool keyHeld(int keyCode) const;
   int shiftState() const;
 
-  // Modal dialogs run their own loop through these.
-  int modalDepth() const { return modalDepth_; }
-  void enterModal() { ++modalDepth_; }
-  void leaveModal() { --modalDepth_; }
   Script* script() const { return script_; }
+  // The control whose pop-up (an open combo list) takes the next click.
+  void setPopup(Control* c) { popup_ = c; }
+  Control* popup() const { return popup_; }
+  // Forms shown modally take all input while they are on top.
+  void pushModal(Form* f);
+  void popModal(Form* f);
+  Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
 
-  // Called at the end of every drawn frame, after the forms (dialogs draw here).
-  std::vector<std::function<void(SDL_Renderer*)>> overlays;
+  // Runs the loop until done() is true (or the program quits), sleeping
+  // while nothing is due. Modal forms and dialogs wait through this.
+  void runUntil(const std::function<bool()>& done);
+  // What closing the window does (the window system's close button, or the
+  // desktop asking the program to end). Without a handler the program ends.
+  std::function<void()> onCloseRequest;
 
  private:
   App();
+  void pump();
+  void waitForWork();
+  double nextWakeup() const;
   void handle(const SDL_Event& e);
+  void keyPress(int ascii);
+  void routeKey(int keyCode, int shift, bool down);
   void fireTimers();
   void drawFrame();
   void present();
-  double nextTimerDue() const;
   Form* formAt(int px, int py) const;
   void updateTooltip();
   void toCanvas(int wx, int wy, int& cx, int& cy) const;
@@ -118,13 +129,15 @@ class App {
   Form* mouseDownForm_ = nullptr;
   Control* hover_ = nullptr;
   double hoverSince_ = 0;
+  bool tooltipShown_ = false;
   int mouseX_ = 0, mouseY_ = 0;
   bool quitting_ = false;
   bool dirty_ = true;
   double lastFrame_ = -1;
-  int modalDepth_ = 0;
   bool held_[256] = {};
   Script* script_ = nullptr;
+  Control* popup_ = nullptr;
+  std::vector<Form*> modal_;
   unsigned long long startTicks_ = 0;
 };
 

@@ -14,13 +14,18 @@ class Label : public Control {
   using Control::Control;
   std::string caption;
   Align alignment = Align::Left;
-  bool autoSize = false;   // the label takes the size of its text
-  bool wordWrap = true;    // long captions wrap inside the width
+  // Captions always wrap at word boundaries inside the width. With autoSize
+  // the label takes the size of its text: one line as wide as the text, or,
+  // with wordWrap, the width kept and the height grown to the wrapped text.
+  bool autoSize = false;
+  bool wordWrap = false;
   bool opaque = false;     // paint the back colour behind the text
   bool border = false;
   bool windowed() const override { return false; }
   const char* kind() const override { return "Label"; }
   void draw(const DrawContext& dc) override;
+  // With autoSize, sets the size from the caption now (drawing does it too).
+  void fitToText();
 };
 
 // A picture without a window of its own; stretched to its size when asked.
@@ -143,14 +148,13 @@ class OptionButton : public Control {
 // A text field; multi-line fields wrap and scroll.
 class TextBox : public Control {
  public:
-  using Control::Control;
+  TextBox(Form& form, std::string name, int index);
   bool multiLine = false;
   bool locked = false;  // read-only
   int maxLength = 0;    // 0 = no limit
   char passwordChar = 0;
   Align alignment = Align::Left;
   bool border = true;
-  Color backColorDefault = colors::Window;
 
   const std::string& text() const { return text_; }
   // Changing the text raises onChange.
@@ -172,16 +176,15 @@ class TextBox : public Control {
 // A list of text items with one selected (-1 = none).
 class ListBox : public Control {
  public:
-  using Control::Control;
+  ListBox(Form& form, std::string name, int index);
   bool sorted = false;
   bool border = true;
-  Color backColorDefault = colors::Window;
 
   void addItem(std::string_view item, int index = -1);
   void removeItem(int index);
   void clear();
   int listCount() const { return int(items_.size()); }
-  const std::string& list(int index) const;  // Fault 381 outside the list
+  const std::string& list(int index) const;  // "" outside the list
   void setList(int index, std::string_view item);
   const std::vector<std::string>& items() const { return items_; }
   std::vector<long>& itemData() { return data_; }
@@ -223,9 +226,8 @@ enum class ComboStyle { DropdownCombo, Simple, DropdownList };
 
 class ComboBox : public Control {
  public:
-  using Control::Control;
+  ComboBox(Form& form, std::string name, int index);
   ComboStyle style = ComboStyle::DropdownList;
-  Color backColorDefault = colors::Window;
 
   void addItem(std::string_view item, int index = -1);
   void removeItem(int index);
@@ -251,9 +253,11 @@ class ComboBox : public Control {
   void drawPopup(const DrawContext& dc) override;
   // A click inside the open list (screen pixels).
   void popupClick(int px, int py);
-  void close() { open_ = false; }
+  void close();
+  int maxDropRows = 8;
 
  private:
+  int dropRows() const;
   std::vector<std::string> items_;
   int index_ = -1;
   std::string text_;
@@ -333,8 +337,9 @@ class Timer : public Control {
   const char* kind() const override { return "Timer"; }
   void draw(const DrawContext&) override {}
 
-  double nextDue = 0;   // seconds on the program clock
-  bool running = false; // its handler is running (never re-entered)
+  double nextDue = 0;      // seconds on the program clock
+  bool running = false;    // its handler is running (never re-entered)
+  bool wasActive = false;  // enabled with an interval when last seen
 };
 
 }  // namespace forms

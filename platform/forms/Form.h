@@ -86,7 +86,8 @@ class Form : public DrawSurface {
   KeyPressHandler onKeyPress;
 
   // ---- used by the window system ---------------------------------------------
-  PixelRect pixelRect() const;
+  PixelRect pixelRect() const;    // outer rectangle on the screen
+  PixelRect clientRect() const;   // inside the border and the title bar
   void draw(const DrawContext& dc);
   void setFocusedControl(Control* c);
   void raise(Control* c, int position);

@@ -36,7 +36,7 @@ class Script {
   std::size_t next_ = 0;
   double waitUntil_ = 0;
   double waitforDeadline_ = -1;
-  bool busy_ = false;
+  std::string pendingUp_;  // the release that follows a "key" press
 };
 
 // Writes a line to the log file named by PELVANTO2_LOG (no-op without it).

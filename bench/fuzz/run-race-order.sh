@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Fuzzes the race program's order reader with libFuzzer (clang, AddressSanitizer
+# and UndefinedBehaviorSanitizer). Not part of ./test or the CMake build.
+#
+#   bench/fuzz/run-race-order.sh [seconds]      (default 600)
+#
+# Builds into fuzz-out/race-order/, keeps the growing corpus there, and puts
+# any crashing input into fuzz-out/race-order/crashes/. One job, low priority.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+seconds=${1:-600}
+out=${FUZZ_OUT:-$root/fuzz-out/race-order}
+cxx=${CXX_FUZZ:-clang++}
+mkdir -p "$out/corpus" "$out/crashes"
+
+sources=(
+  "$root/bench/fuzz/race_order_fuzz.cpp"
+  "$root/race/Race.cpp"
+  "$root/race/Paneeli.cpp"
+  "$root/race/Luvut.cpp"
+  "$root/common/PrintForm.cpp"
+  "$root/common/Guard.cpp"
+  "$root/common/Rnd.cpp"
+  "$root/platform/files.cpp"
+  "$root/platform/Fault.cpp"
+)
+nice -n 19 "$cxx" -std=c++20 -O1 -g -fno-omit-frame-pointer \
+  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+  -I"$root" "${sources[@]}" -o "$out/race_order_fuzz"
+
+exec nice -n 19 "$out/race_order_fuzz" \
+  -max_total_time="$seconds" -print_final_stats=1 \
+  -dict="$root/bench/fuzz/race-order.dict" \
+  -artifact_prefix="$out/crashes/" \
+  "$out/corpus" "$root/bench/fuzz/race-order-seeds"

@@ -1,0 +1,99 @@
+#include "career/model/CarFiles.h"
+
+#include <cmath>
+
+#include "career/model/KenttaLukija.h"
+#include "common/Guard.h"
+#include "common/PrintForm.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr std::size_t KaytetytRivit = 6 + 2 * OsaLuokkia;  // lines 1-34
+
+std::string paljaat(long long v) { return std::to_string(v); }
+
+std::filesystem::path tiedotPolku(std::string_view nimi) {
+  if (!files::isSafeName(nimi)) throw Fault(fault::BadFileName, std::string(nimi));
+  return files::resolve(autonTiedotPolku(nimi));
+}
+
+}  // namespace
+
+std::string autonKuvaPolku(std::string_view nimi) { return "Autot\\" + std::string(nimi) + ".car"; }
+std::string autonTiedotPolku(std::string_view nimi) {
+  return "Autot\\" + std::string(nimi) + ".car.nfo";
+}
+
+std::vector<std::string> autoLista() {
+  std::vector<std::string> autot;
+  for (const std::string& tiedosto : files::listFiles("Autot", "*.car")) {
+    std::string nimi = tiedosto.substr(0, tiedosto.find('.'));
+    bool jo = false;
+    for (const auto& a : autot) jo = jo || files::sameName(a, nimi);
+    if (!jo) autot.push_back(std::move(nimi));
+  }
+  return autot;
+}
+
+std::vector<std::string> autoTiedotRiveiksi(const AutoTiedot& a) {
+  std::vector<std::string> rivit;
+  rivit.reserve(KaytetytRivit + 1);
+  rivit.push_back(a.Valmistusmaa);
+  rivit.push_back(paljaat(a.AutoHinta));
+  rivit.push_back(paljaat(a.Vuosimalli));
+  rivit.push_back(a.AutoNimi);
+  rivit.push_back(paljaat(a.Paino));
+  rivit.push_back(a.Vetotapa);
+  for (int raja : a.OsaRaja) rivit.push_back(printform::whole(raja));
+  for (const auto& osa : a.Osa) rivit.push_back(osa);
+  rivit.emplace_back();
+  return rivit;
+}
+
+bool autoTiedotRiveista(const std::vector<std::string>& rivit, AutoTiedot& a, Guard& g) {
+  KenttaLukija r(rivit, g);
+  r.teksti(a.Valmistusmaa);
+  r.kokonais(a.AutoHinta);
+  r.kokonais(a.Vuosimalli);
+  r.teksti(a.AutoNimi);
+  r.kokonais(a.Paino);
+  r.teksti(a.Vetotapa);
+  for (int& raja : a.OsaRaja) r.kokonais(raja);
+  for (auto& osa : a.Osa) r.teksti(osa);
+  return r.ehja();
+}
+
+AutoTiedot lueAutoTiedotTiedostosta(const std::filesystem::path& polku, Guard& g) {
+  AutoTiedot a;
+  std::vector<std::string> rivit;
+  if (g.step([&] { rivit = files::readLines(polku); })) autoTiedotRiveista(rivit, a, g);
+  return a;
+}
+
+AutoTiedot lueAutoTiedot(std::string_view nimi, Guard& g) {
+  std::filesystem::path polku;
+  if (!g.step([&] { polku = tiedotPolku(nimi); })) return {};
+  return lueAutoTiedotTiedostosta(polku, g);
+}
+
+AutoTiedot lueAutoTiedot(std::string_view nimi) {
+  Guard g;
+  return lueAutoTiedot(nimi, g);
+}
+
+void kirjoitaAutoTiedotTiedostoon(const std::filesystem::path& polku, const AutoTiedot& a) {
+  files::writeLines(polku, autoTiedotRiveiksi(a));
+}
+
+void kirjoitaAutoTiedot(std::string_view nimi, const AutoTiedot& a) {
+  kirjoitaAutoTiedotTiedostoon(tiedotPolku(nimi), a);
+}
+
+long long lueAutonHinta(std::string_view nimi) {
+  std::vector<std::string> rivit = files::readLines(tiedotPolku(nimi));
+  if (rivit.size() < 2) throw Fault(fault::InputPastEnd, autonTiedotPolku(nimi));
+  double hinta = printform::toNumber(rivit[1]);
+  if (!(std::abs(hinta) < 9.0e15)) throw Fault(fault::Overflow, autonTiedotPolku(nimi));
+  return static_cast<long long>(std::floor(hinta));
+}

@@ -1,0 +1,106 @@
+#include "career/season/Rosters.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "career/model/KenttaLukija.h"
+#include "career/model/Pelitilanne.h"
+#include "common/Guard.h"
+#include "common/PrintForm.h"
+#include "platform/files.h"
+
+namespace {
+
+// File name ends per column (nimi, pisteet, auto, hp), lower and capitalised.
+constexpr const char* paatteet[4] = {"nimet.div", "pisteet.div", "autot.div", "hpt.div"};
+constexpr const char* isotPaatteet[4] = {"Nimet.div", "Pisteet.div", "Autot.div", "Hpt.div"};
+
+std::filesystem::path kirjoituspolku(int sarja, int sarake, bool isoAlku) {
+  std::string polku = std::string("Data\\nimet\\") + sarjat.at(sarja).avain +
+                      (isoAlku ? isotPaatteet[sarake] : paatteet[sarake]);
+  std::filesystem::path p = files::resolve(polku);
+  std::filesystem::create_directories(p.parent_path());
+  return p;
+}
+
+std::vector<std::string> sarake_(const SarjaTaulukko& taulu, int c) {
+  std::vector<std::string> rivit;
+  rivit.reserve(taulu.size());
+  for (const auto& rivi : taulu) rivit.push_back(rivi[c]);
+  return rivit;
+}
+
+}  // namespace
+
+std::string rosterinPolku(int sarja, int sarake) {
+  return std::string("Data\\nimet\\") + sarjat.at(sarja).avain + paatteet[sarake];
+}
+
+void lueRosteri(int sarja, SarjaTaulukko& taulu, Guard& g) {
+  for (int c = 0; c < 4; ++c) {
+    std::vector<std::string> rivit;
+    if (!g.step([&] { rivit = files::readLines(files::resolve(rosterinPolku(sarja, c))); }))
+      continue;
+    KenttaLukija r(rivit, g);
+    for (auto& rivi : taulu) r.teksti(rivi[c]);
+  }
+}
+
+void kirjoitaRosteri(int sarja, const SarjaTaulukko& taulu, bool isoAlku) {
+  for (int c = 0; c < 4; ++c) files::writeLines(kirjoituspolku(sarja, c, isoAlku), sarake_(taulu, c));
+}
+
+double pisteetArvona(std::string_view pisteet) {
+  try {
+    double v = printform::toNumber(pisteet);
+    return std::isfinite(v) ? std::floor(v) : 0.0;
+  } catch (const Fault&) {
+    return 0.0;
+  }
+}
+
+void jarjestaSarja(SarjaTaulukko& taulu) {
+  std::array<double, SarjanKuljettajat> arvot;
+  for (int i = 0; i < SarjanKuljettajat; ++i) arvot[i] = pisteetArvona(taulu[i][sarake::Pisteet]);
+  for (int i = 0; i < SarjanKuljettajat; ++i)
+    for (int j = 0; j < SarjanKuljettajat; ++j)
+      if (arvot[i] > arvot[j]) {
+        std::swap(taulu[i], taulu[j]);
+        std::swap(arvot[i], arvot[j]);
+      }
+}
+
+void LataaSarjat(Pelitilanne& t, Guard& g) {
+  for (int s = 0; s < SarjojenMaara; ++s) {
+    lueRosteri(s, t.Kilpailijat[s], g);
+    jarjestaSarja(t.Kilpailijat[s]);
+  }
+}
+
+void LataaSarjat(Pelitilanne& t) {
+  Guard g;
+  LataaSarjat(t, g);
+}
+
+void PaivitaOmaAuto(Pelitilanne& t) {
+  LataaSarjat(t);
+  int s = sarjaNimella(t.Divisioona);
+  if (s < 0) throw Fault(fault::FileNotFound, "Data\\nimet: " + t.Divisioona);
+  SarjaTaulukko oma;
+  Guard tiukka([](const Fault& f) { throw f; });
+  lueRosteri(s, oma, tiukka);
+  for (auto& rivi : oma)
+    if (rivi[sarake::Nimi] == t.PelaajanNimi) rivi[sarake::Auto] = t.AutoTiedosto;
+  kirjoitaRosteri(s, oma);
+}
+
+void Tiedostoon(const Pelitilanne& t, Guard& g) {
+  for (int s = 0; s < SarjojenMaara; ++s)
+    for (int c = 0; c < 4; ++c)
+      g.step([&] { files::writeLines(kirjoituspolku(s, c, false), sarake_(t.Kilpailijat[s], c)); });
+}
+
+void Tiedostoon(const Pelitilanne& t) {
+  Guard g;
+  Tiedostoon(t, g);
+}

@@ -1,0 +1,31 @@
+#include "career/season/SaveLoad.h"
+
+#include "career/model/Pelitilanne.h"
+#include "career/model/SavedGame.h"
+#include "career/model/TechnicalModel.h"
+#include "career/season/Rosters.h"
+#include "common/Guard.h"
+
+bool tallennaTilanne(Pelitilanne& t, std::string_view nimi, Guard& g) {
+  g.step([&] { laskeTekniikka(t); });
+  LataaSarjat(t, g);
+  return kirjoitaTilanne(t, nimi, g);
+}
+
+bool tallennaTilanne(Pelitilanne& t, std::string_view nimi) {
+  Guard g;
+  return tallennaTilanne(t, nimi, g);
+}
+
+bool avaaTilanne(std::string_view nimi, Pelitilanne& t, Guard& g) {
+  Luku luku = lueTilanne(nimi, t, g);
+  if (luku == Luku::EiAvattu) return false;
+  int ennen = g.faults();
+  Tiedostoon(t, g);
+  return luku == Luku::Ehja && g.faults() == ennen;
+}
+
+bool avaaTilanne(std::string_view nimi, Pelitilanne& t) {
+  Guard g;
+  return avaaTilanne(nimi, t, g);
+}

@@ -1,0 +1,37 @@
+#include "common/Guard.h"
+
+#include <filesystem>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+Fault toFault(std::exception_ptr e) {
+  if (!e) return Fault(fault::InvalidCall);
+  try {
+    std::rethrow_exception(e);
+  } catch (const Fault& f) {
+    return f;
+  } catch (const std::filesystem::filesystem_error& x) {
+    bool missing = x.code() == std::errc::no_such_file_or_directory;
+    return Fault(missing ? fault::FileNotFound : fault::PathFileAccess, x.what());
+  } catch (const std::out_of_range& x) {
+    return Fault(fault::SubscriptOutOfRange, x.what());
+  } catch (const std::invalid_argument& x) {
+    return Fault(fault::TypeMismatch, x.what());
+  } catch (const std::overflow_error& x) {
+    return Fault(fault::Overflow, x.what());
+  } catch (const std::bad_alloc& x) {
+    return Fault(fault::OutOfMemory, x.what());
+  } catch (const std::exception& x) {
+    return Fault(fault::InvalidCall, x.what());
+  } catch (...) {
+    return Fault(fault::InvalidCall);
+  }
+}
+
+Guard::Guard(std::function<void(const Fault&)> onFault) : onFault_(std::move(onFault)) {}
+
+void Guard::faulted(const Fault& f) {
+  ++faults_;
+  if (onFault_) onFault_(f);
+}

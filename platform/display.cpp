@@ -1,0 +1,79 @@
+#include "platform/display.h"
+
+#include <SDL.h>
+
+#include "platform/forms/App.h"
+
+namespace display {
+namespace {
+
+bool modeChanged = false;
+
+int displayIndex() {
+  SDL_Window* w = forms::App::get().window();
+  int i = w ? SDL_GetWindowDisplayIndex(w) : 0;
+  return i < 0 ? 0 : i;
+}
+
+Mode fromSdl(const SDL_DisplayMode& m) {
+  return Mode{m.w, m.h, int(SDL_BITSPERPIXEL(m.format)), m.refresh_rate};
+}
+
+bool matches(const Mode& want, const Mode& have) {
+  return want.width == have.width && want.height == have.height &&
+         (want.bitsPerPixel == 0 || have.bitsPerPixel == 0 || want.bitsPerPixel == have.bitsPerPixel ||
+          (want.bitsPerPixel == 32 && have.bitsPerPixel == 24)) &&
+         (want.refresh == 0 || have.refresh == 0 || want.refresh == have.refresh);
+}
+
+}  // namespace
+
+std::vector<Mode> modes() {
+  std::vector<Mode> out;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return out;
+  const int d = displayIndex();
+  for (int i = 0, n = SDL_GetNumDisplayModes(d); i < n; ++i) {
+    SDL_DisplayMode m;
+    if (SDL_GetDisplayMode(d, i, &m) == 0) out.push_back(fromSdl(m));
+  }
+  return out;
+}
+
+Mode desktop() {
+  SDL_DisplayMode m{};
+  if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetDesktopDisplayMode(displayIndex(), &m) != 0) return Mode{800, 600, 32, 60};
+  return fromSdl(m);
+}
+
+bool offers(const Mode& want) {
+  for (const Mode& m : modes())
+    if (matches(want, m)) return true;
+  return false;
+}
+
+bool change(const Mode& want) {
+  SDL_Window* w = forms::App::get().window();
+  if (!w) return false;
+  const int d = displayIndex();
+  for (int i = 0, n = SDL_GetNumDisplayModes(d); i < n; ++i) {
+    SDL_DisplayMode m;
+    if (SDL_GetDisplayMode(d, i, &m) != 0 || !matches(want, fromSdl(m))) continue;
+    if (SDL_SetWindowDisplayMode(w, &m) != 0) return false;
+    if (SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    modeChanged = true;
+    forms::App::get().invalidate();
+    return true;
+  }
+  return false;
+}
+
+void restore() {
+  SDL_Window* w = forms::App::get().window();
+  if (w && modeChanged) SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  modeChanged = false;
+  forms::App::get().invalidate();
+}
+
+bool changed() { return modeChanged; }
+
+}  // namespace display

@@ -1,0 +1,623 @@
+#include "platform/forms/App.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/files.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Draw.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Keys.h"
+#include "platform/forms/Script.h"
+
+namespace forms {
+namespace {
+
+constexpr double FramePeriod = 1.0 / 60.0;
+constexpr double TooltipDelay = 0.6;
+
+const auto processStart = std::chrono::steady_clock::now();
+
+bool envFlag(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v && std::string(v) != "0";
+}
+
+SDL_Cursor* systemCursor(MousePointer p) {
+  static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  static SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  return p == MousePointer::Hand || p == MousePointer::Custom ? hand : arrow;
+}
+
+}  // namespace
+
+App& App::get() {
+  static App app;
+  return app;
+}
+
+App::App() = default;
+
+double App::clock() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+}
+
+void App::init(const std::string& title) {
+  if (window_) return;
+  title_ = title;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) throw std::runtime_error(SDL_GetError());
+  IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+  const bool windowed = envFlag("PELVANTO2_WINDOWED");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
+                             ScreenHeight, flags);
+  if (!window_) throw std::runtime_error(SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, 320, 240);
+  renderer_ = SDL_CreateRenderer(window_, -1,
+                                 SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) throw std::runtime_error(SDL_GetError());
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ScreenWidth, ScreenHeight);
+  if (!target_) throw std::runtime_error(SDL_GetError());
+  SDL_StartTextInput();
+  if (const char* path = std::getenv("PELVANTO2_SCRIPT"); path && *path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    script_ = new Script(std::move(lines));
+  }
+  dirty_ = true;
+}
+
+// ---- forms --------------------------------------------------------------------------------
+
+void App::registerForm(Form* f) { forms_.insert(forms_.begin(), f); }
+
+void App::unregisterForm(Form* f) {
+  std::erase(forms_, f);
+  std::erase(modal_, f);
+  if (active_ == f) active_ = nullptr;
+  if (mouseDownForm_ == f) mouseDownForm_ = nullptr;
+  if (mouseDownOn_ && &mouseDownOn_->form() == f) mouseDownOn_ = nullptr;
+  if (hover_ && &hover_->form() == f) hover_ = nullptr;
+  if (popup_ && &popup_->form() == f) popup_ = nullptr;
+}
+
+Form* App::findForm(std::string_view name) const {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+    if ((*it)->name() == name) return *it;
+  return nullptr;
+}
+
+void App::bringToFront(Form* f) {
+  auto it = std::find(forms_.begin(), forms_.end(), f);
+  if (it == forms_.end()) return;
+  forms_.erase(it);
+  forms_.push_back(f);
+  // A modal form stays above everything shown while it waits.
+  for (Form* m : modal_) {
+    if (m == f) continue;
+    std::erase(forms_, m);
+    forms_.push_back(m);
+  }
+  dirty_ = true;
+}
+
+void App::sendToBack(Form* f) {
+  auto it = std::find(forms_.begin(), forms_.end(), f);
+  if (it == forms_.end()) return;
+  forms_.erase(it);
+  forms_.insert(forms_.begin(), f);
+  dirty_ = true;
+}
+
+void App::activate(Form* f) {
+  if (f == active_) return;
+  Form* old = active_;
+  active_ = f;
+  if (f) bringToFront(f);
+  if (old && old->onDeactivate) old->onDeactivate();
+  if (f && f->onActivate) f->onActivate();
+  dirty_ = true;
+}
+
+void App::formHidden(Form* f) {
+  if (hover_ && &hover_->form() == f) hover_ = nullptr;
+  if (popup_ && &popup_->form() == f) setPopup(nullptr);
+  if (active_ != f) return;
+  active_ = nullptr;
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+    if (*it != f && (*it)->visible() && (*it)->enabled) {
+      activate(*it);
+      break;
+    }
+}
+
+void App::pushModal(Form* f) { modal_.push_back(f); }
+void App::popModal(Form* f) { std::erase(modal_, f); }
+
+void App::registerTimer(Timer* t) { timers_.push_back(t); }
+void App::unregisterTimer(Timer* t) { std::erase(timers_, t); }
+
+// ---- the loop -------------------------------------------------------------------------------
+
+void App::fireTimers() {
+  const double now = clock();
+  const auto snapshot = timers_;
+  for (Timer* t : snapshot) {
+    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;  // gone meanwhile
+    const bool activeNow = t->enabled && t->interval > 0 && t->form().loaded();
+    if (!activeNow) {
+      t->wasActive = false;
+      continue;
+    }
+    // Short intervals fire once a frame, as the design's 1 ms timers did in practice.
+    const double period = std::max(t->interval / 1000.0, FramePeriod);
+    if (!t->wasActive) {
+      t->wasActive = true;
+      t->nextDue = now + period;
+      continue;
+    }
+    if (now < t->nextDue || t->running) continue;
+    t->nextDue = std::max(t->nextDue + period, now + period * 0.5);
+    t->running = true;
+    try {
+      if (t->onTimer) t->onTimer();
+    } catch (...) {
+      if (std::find(timers_.begin(), timers_.end(), t) != timers_.end()) t->running = false;
+      throw;
+    }
+    if (std::find(timers_.begin(), timers_.end(), t) != timers_.end()) t->running = false;
+    dirty_ = true;
+  }
+}
+
+void App::pump() {
+  SDL_Event e;
+  if (window_)
+    while (SDL_PollEvent(&e)) handle(e);
+  fireTimers();
+  if (script_) script_->step();
+  updateTooltip();
+  if (window_ && dirty_ && clock() - lastFrame_ >= FramePeriod * 0.9) redraw();
+}
+
+double App::nextWakeup() const {
+  const double now = clock();
+  double next = now + 0.25;
+  for (Timer* t : timers_)
+    if (t->enabled && t->interval > 0 && t->form().loaded()) next = std::min(next, t->wasActive ? t->nextDue : now);
+  if (dirty_) next = std::min(next, lastFrame_ + FramePeriod);
+  if (script_ && !script_->finished()) next = std::min(next, now + 0.005);
+  if (hover_ && !tooltipShown_ && !hover_->toolTip.empty()) next = std::min(next, hoverSince_ + TooltipDelay);
+  return next;
+}
+
+void App::waitForWork() {
+  if (!window_) return;
+  double wait = nextWakeup() - clock();
+  if (wait > 0) SDL_WaitEventTimeout(nullptr, std::max(1, int(wait * 1000)));
+}
+
+void App::runUntil(const std::function<bool()>& done) {
+  while (!quitting_ && !done()) {
+    pump();
+    if (quitting_ || done()) break;
+    waitForWork();
+  }
+}
+
+void App::run() {
+  runUntil([] { return false; });
+}
+
+void App::doEvents() {
+  dirty_ = true;  // whoever calls this has usually changed something
+  pump();
+}
+
+void App::pause(double seconds) {
+  const double until = clock() + seconds;
+  dirty_ = true;
+  for (;;) {
+    pump();
+    double left = until - clock();
+    if (left <= 0 || quitting_) break;
+    double wait = std::min(left, nextWakeup() - clock());
+    if (wait > 0.0005 && window_) SDL_WaitEventTimeout(nullptr, std::max(1, int(wait * 1000)));
+    else if (wait > 0.0005) SDL_Delay(std::max(1, int(wait * 1000)));
+  }
+}
+
+// ---- drawing ----------------------------------------------------------------------------------
+
+void App::drawFrame() {
+  auto* target = static_cast<SDL_Texture*>(target_);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  DrawContext dc{renderer_, PixelRect{0, 0, ScreenWidth, ScreenHeight}};
+  for (Form* f : forms_)
+    if (f->visible()) f->draw(dc);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (popup_ && popup_->hasPopup()) popup_->drawPopup(dc);
+  if (tooltipShown_ && hover_ && !hover_->toolTip.empty()) {
+    Font f;
+    auto lines = text::wrap(f, hover_->toolTip, 320);
+    int w = 0;
+    for (auto& l : lines) {
+      int lw, lh;
+      text::measure(f, l, lw, lh);
+      w = std::max(w, lw);
+    }
+    const int h = int(lines.size()) * text::lineHeight(f);
+    PixelRect box{std::min(mouseX_ + 8, ScreenWidth - w - 8), mouseY_ + 20, w + 6, h + 4};
+    if (box.y + box.h > ScreenHeight) box.y = mouseY_ - box.h - 4;
+    draw::fill(renderer_, box, rgb(255, 255, 225));
+    draw::frame(renderer_, box, colors::Black);
+    text::drawLines(renderer_, f, colors::Black, lines, box.x + 3, box.y + 2, w, Align::Left);
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void App::present() {
+  int ow, oh;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  // Letterbox: the largest 4:3 rectangle that fits, centred.
+  const double scale = std::min(double(ow) / ScreenWidth, double(oh) / ScreenHeight);
+  const int w = int(ScreenWidth * scale), h = int(ScreenHeight * scale);
+  SDL_Rect dst{(ow - w) / 2, (oh - h) / 2, w, h};
+  SDL_RenderCopy(renderer_, static_cast<SDL_Texture*>(target_), nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
+
+void App::redraw() {
+  if (!window_) return;
+  drawFrame();
+  present();
+  lastFrame_ = clock();
+  dirty_ = false;
+}
+
+bool App::saveScreenshot(const std::filesystem::path& png) {
+  if (!window_) return false;
+  drawFrame();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetRenderTarget(renderer_, static_cast<SDL_Texture*>(target_));
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  // The pixels are opaque whatever the target's alpha says.
+  auto* px = static_cast<Uint32*>(s->pixels);
+  for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) px[i] |= 0xFF000000u;
+  bool ok = rc == 0 && IMG_SavePNG(s, png.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+void App::setFullscreen(bool on) {
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!on) SDL_SetWindowSize(window_, ScreenWidth, ScreenHeight);
+  dirty_ = true;
+}
+
+bool App::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void App::showCursor(bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); }
+
+void App::toCanvas(int wx, int wy, int& cx, int& cy) const {
+  int ww, wh, ow, oh;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  // Window coordinates to output pixels (high-dpi), then through the letterbox.
+  double fx = ww ? double(ow) / ww : 1.0, fy = wh ? double(oh) / wh : 1.0;
+  const double scale = std::min(double(ow) / ScreenWidth, double(oh) / ScreenHeight);
+  const double offX = (ow - ScreenWidth * scale) / 2, offY = (oh - ScreenHeight * scale) / 2;
+  cx = int(std::floor((wx * fx - offX) / scale));
+  cy = int(std::floor((wy * fy - offY) / scale));
+}
+
+void App::updateTooltip() {
+  const bool show = hover_ && !hover_->toolTip.empty() && clock() - hoverSince_ >= TooltipDelay;
+  if (show != tooltipShown_) {
+    tooltipShown_ = show;
+    dirty_ = true;
+  }
+}
+
+// ---- events -------------------------------------------------------------------------------------
+
+void App::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      if (onCloseRequest)
+        onCloseRequest();
+      else
+        endProgram(0);
+      break;
+    case SDL_WINDOWEVENT: dirty_ = true; break;
+    case SDL_KEYDOWN: {
+      const auto mods = e.key.keysym.mod;
+      if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (mods & KMOD_ALT)) {
+        if (!e.key.repeat) setFullscreen(!fullscreen());
+        break;
+      }
+      keyDown(keys::fromSdl(e.key.keysym.sym), keys::shiftFromSdl(mods));
+      break;
+    }
+    case SDL_KEYUP: keyUp(keys::fromSdl(e.key.keysym.sym), keys::shiftFromSdl(e.key.keysym.mod)); break;
+    case SDL_TEXTINPUT:
+      if (!(SDL_GetModState() & (KMOD_CTRL | KMOD_ALT))) textInput(e.text.text);
+      break;
+    case SDL_MOUSEMOTION: {
+      int x, y;
+      toCanvas(e.motion.x, e.motion.y, x, y);
+      mouseMove(x, y, e.motion.state);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      int x, y;
+      toCanvas(e.button.x, e.button.y, x, y);
+      int b = e.button.button == SDL_BUTTON_LEFT ? buttons::Left
+              : e.button.button == SDL_BUTTON_RIGHT ? buttons::Right
+                                                     : buttons::Middle;
+      mouseButton(x, y, b, e.type == SDL_MOUSEBUTTONDOWN, e.button.clicks);
+      break;
+    }
+    case SDL_MOUSEWHEEL: mouseWheel(e.wheel.y); break;
+    default: break;
+  }
+}
+
+bool App::keyHeld(int keyCode) const { return keyCode >= 0 && keyCode < 256 && held_[keyCode]; }
+
+int App::shiftState() const {
+  return (held_[keys::Shift] ? shiftbits::Shift : 0) | (held_[keys::Control] ? shiftbits::Ctrl : 0) |
+         (held_[keys::Alt] ? shiftbits::Alt : 0);
+}
+
+void App::routeKey(int keyCode, int shift, bool down) {
+  Form* f = modalForm() ? modalForm() : active_;
+  if (!f || !f->enabled || !f->visible()) return;
+  int k = keyCode;
+  const KeyHandler& formHandler = down ? f->onKeyDown : f->onKeyUp;
+  if (f->keyPreview && formHandler) {
+    formHandler(k, shift);
+    if (!k) return;
+  }
+  Control* c = f->focused();
+  if (c && c->effectivelyVisible() && c->effectivelyEnabled() && c->focusable()) {
+    const KeyHandler& h = down ? c->onKeyDown : c->onKeyUp;
+    if (h) h(k, shift);
+    if (k && down) c->keyDown(k, shift);
+  } else if (!f->keyPreview && formHandler) {
+    formHandler(k, shift);
+  }
+}
+
+void App::keyDown(int keyCode, int shift) {
+  if (keyCode > 0 && keyCode < 256) held_[keyCode] = true;
+  dirty_ = true;
+  if (popup_ && (keyCode == keys::Escape || keyCode == keys::Return)) {
+    if (auto* combo = dynamic_cast<ComboBox*>(popup_)) combo->close();
+    return;
+  }
+  routeKey(keyCode, shift, true);
+  // Keys that also make a character in the design's key-press event.
+  if (keyCode == keys::Return || keyCode == keys::Escape || keyCode == keys::Back || keyCode == keys::Tab)
+    keyPress(keyCode);
+}
+
+void App::keyUp(int keyCode, int shift) {
+  if (keyCode > 0 && keyCode < 256) held_[keyCode] = false;
+  dirty_ = true;
+  routeKey(keyCode, shift, false);
+}
+
+void App::keyPress(int ascii) {
+  Form* f = modalForm() ? modalForm() : active_;
+  if (!f || !f->enabled || !f->visible()) return;
+  int a = ascii;
+  if (f->keyPreview && f->onKeyPress) {
+    f->onKeyPress(a);
+    if (!a) return;
+  }
+  Control* c = f->focused();
+  if (c && c->effectivelyVisible() && c->effectivelyEnabled() && c->focusable()) {
+    if (c->onKeyPress) c->onKeyPress(a);
+    if (a >= 32) c->textInput(files::cp1252ToUtf8(std::string(1, char(a))));
+  } else if (!f->keyPreview && f->onKeyPress) {
+    f->onKeyPress(a);
+  }
+}
+
+void App::textInput(std::string_view utf8) {
+  // One key press per character, in the code page the design's events use.
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    std::size_t n = 1;
+    while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
+    std::string one = files::utf8ToCp1252(utf8.substr(i, n));
+    if (!one.empty()) keyPress(static_cast<unsigned char>(one[0]));
+    i += n;
+  }
+  dirty_ = true;
+}
+
+Form* App::formAt(int px, int py) const {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+    if ((*it)->visible() && (*it)->pixelRect().contains(px, py)) return *it;
+  return nullptr;
+}
+
+namespace {
+// Event coordinates: relative to the control (or the form's client area) in its units.
+void relative(const Form& f, const Control* c, int px, int py, double& x, double& y) {
+  const PixelRect r = c ? c->pixelRect() : f.clientRect();
+  x = (px - r.x) * f.unitsPerPixel();
+  y = (py - r.y) * f.unitsPerPixel();
+}
+}  // namespace
+
+void App::mouseMove(int px, int py, int buttonState) {
+  mouseX_ = px;
+  mouseY_ = py;
+  int b = (buttonState & SDL_BUTTON_LMASK ? buttons::Left : 0) | (buttonState & SDL_BUTTON_RMASK ? buttons::Right : 0);
+  const int shift = shiftState();
+  double x, y;
+  if (mouseDownOn_) {
+    mouseDownOn_->mouseDrag(px, py);
+    relative(mouseDownOn_->form(), mouseDownOn_, px, py, x, y);
+    if (mouseDownOn_->onMouseMove) mouseDownOn_->onMouseMove(b, shift, x, y);
+    dirty_ = true;
+    return;
+  }
+  Form* f = formAt(px, py);
+  if (modalForm() && f != modalForm()) f = nullptr;
+  Control* c = f && f->enabled ? f->controlAt(px, py) : nullptr;
+  if (c != hover_) {
+    hover_ = c;
+    hoverSince_ = clock();
+    tooltipShown_ = false;
+    if (window_) SDL_SetCursor(systemCursor(c ? c->mousePointer : f ? f->mousePointer : MousePointer::Default));
+    dirty_ = true;
+  }
+  if (!f || !f->enabled) return;
+  relative(*f, c, px, py, x, y);
+  if (c) {
+    if (c->onMouseMove) c->onMouseMove(b, shift, x, y);
+  } else if (f->onMouseMove) {
+    f->onMouseMove(b, shift, x, y);
+  }
+  dirty_ = true;
+}
+
+void App::mouseButton(int px, int py, int button, bool down, int clicks) {
+  mouseX_ = px;
+  mouseY_ = py;
+  dirty_ = true;
+  const int shift = shiftState();
+  double x, y;
+  if (down) {
+    if (popup_) {
+      Control* owner = popup_;
+      if (owner->popupRect().contains(px, py)) {
+        if (auto* combo = dynamic_cast<ComboBox*>(owner)) combo->popupClick(px, py);
+        return;
+      }
+      if (auto* combo = dynamic_cast<ComboBox*>(owner)) combo->close();
+      if (owner->pixelRect().contains(px, py)) return;  // the click that closes the list
+    }
+    Form* f = formAt(px, py);
+    if (modalForm() && f != modalForm()) return;
+    if (!f || !f->enabled) return;
+    activate(f);
+    Control* c = f->controlAt(px, py);
+    mouseDownForm_ = f;
+    mouseDownOn_ = c;
+    relative(*f, c, px, py, x, y);
+    if (c) {
+      if (c->focusable()) f->setFocusedControl(c);
+      if (c->onMouseDown) c->onMouseDown(button, shift, x, y);
+      if (mouseDownOn_ == c) c->mouseDown(button, px, py);
+    } else if (f->onMouseDown) {
+      f->onMouseDown(button, shift, x, y);
+    }
+    return;
+  }
+  Control* c = mouseDownOn_;
+  Form* f = mouseDownForm_;
+  mouseDownOn_ = nullptr;
+  mouseDownForm_ = nullptr;
+  if (!f) return;
+  relative(*f, c, px, py, x, y);
+  if (c) {
+    c->mouseUp(button, px, py);
+    if (c->onMouseUp) c->onMouseUp(button, shift, x, y);
+    const bool inside = c->pixelRect().contains(px, py) && c->effectivelyVisible() && c->effectivelyEnabled();
+    if (button == buttons::Left && inside) {
+      if (c->clickOnRelease() && c->onClick) c->onClick();
+      if (clicks == 2 && c->onDblClick) c->onDblClick();
+    }
+  } else {
+    if (f->onMouseUp) f->onMouseUp(button, shift, x, y);
+    if (button == buttons::Left && f->visible() && f->clientRect().contains(px, py)) {
+      if (f->onClick) f->onClick();
+      if (clicks == 2 && f->onDblClick) f->onDblClick();
+    }
+  }
+}
+
+void App::mouseWheel(int dy) {
+  Form* f = modalForm() ? modalForm() : formAt(mouseX_, mouseY_);
+  if (popup_) return popup_->mouseWheel(dy);
+  if (!f || !f->enabled) return;
+  Control* c = f->controlAt(mouseX_, mouseY_);
+  if (!c) c = f->focused();
+  if (c && c->effectivelyEnabled()) c->mouseWheel(dy);
+  dirty_ = true;
+}
+
+void App::click(Control& c) {
+  Form& f = c.form();
+  if (!c.effectivelyVisible() || !c.effectivelyEnabled() || !f.visible() || !f.enabled) {
+    logLine("click ignored: " + f.name() + "." + c.name() + " is not visible and enabled");
+    return;
+  }
+  if (modalForm() && &f != modalForm()) {
+    logLine("click ignored: " + f.name() + "." + c.name() + " is behind a modal form");
+    return;
+  }
+  const PixelRect r = c.pixelRect();
+  const int px = r.x + r.w / 2, py = r.y + r.h / 2;
+  activate(&f);
+  mouseMove(px, py, 0);
+  if (c.focusable()) f.setFocusedControl(&c);
+  if (c.onMouseDown) c.onMouseDown(buttons::Left, 0, r.w / 2 * f.unitsPerPixel(), r.h / 2 * f.unitsPerPixel());
+  c.mouseDown(buttons::Left, px, py);
+  c.mouseUp(buttons::Left, px, py);
+  if (c.onMouseUp) c.onMouseUp(buttons::Left, 0, r.w / 2 * f.unitsPerPixel(), r.h / 2 * f.unitsPerPixel());
+  if (c.clickOnRelease() && c.onClick) c.onClick();
+  dirty_ = true;
+}
+
+// ---- ending ----------------------------------------------------------------------------------------
+
+namespace {
+bool testing = false;
+std::vector<std::function<void()>>& endHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+}  // namespace
+
+void addEndHook(std::function<void()> hook) { endHooks().push_back(std::move(hook)); }
+void setTestMode(bool on) { testing = on; }
+bool testMode() { return testing; }
+
+void endProgram(int code) {
+  auto hooks = endHooks();
+  for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
+  logLine("end " + std::to_string(code));
+  if (testing) throw ProgramEnded{code};
+  SDL_Quit();
+  std::_Exit(code);
+}
+
+}  // namespace forms

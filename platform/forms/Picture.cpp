@@ -1,0 +1,101 @@
+#include "platform/forms/Picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/Fault.h"
+#include "platform/files.h"
+
+namespace forms {
+
+struct Picture::Impl {
+  SDL_Surface* surface = nullptr;
+  mutable SDL_Texture* texture = nullptr;
+  mutable SDL_Renderer* owner = nullptr;
+  mutable bool stale = false;
+  ~Impl() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+Picture Picture::fromSurface(SDL_Surface* s) {
+  Picture p;
+  if (!s) return p;
+  SDL_Surface* conv = s;
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!conv) throw Fault(fault::OutOfMemory, "picture conversion");
+  }
+  p.impl_ = std::make_shared<Impl>();
+  p.impl_->surface = conv;
+  return p;
+}
+
+Picture Picture::load(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    bool folder = std::filesystem::is_directory(path.parent_path(), ec);
+    throw Fault(folder || path.parent_path().empty() ? fault::FileNotFound : fault::PathNotFound,
+                path.string());
+  }
+  // The format is recognised from the content, whatever the name says.
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) throw Fault(fault::InvalidPicture, path.string());
+  return fromSurface(s);
+}
+
+Picture Picture::filled(int w, int h, Color c) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, redOf(c), greenOf(c), blueOf(c)));
+  return fromSurface(s);
+}
+
+int Picture::width() const { return impl_ ? impl_->surface->w : 0; }
+int Picture::height() const { return impl_ ? impl_->surface->h : 0; }
+SDL_Surface* Picture::surface() const { return impl_ ? impl_->surface : nullptr; }
+void Picture::touch() const {
+  if (impl_) impl_->stale = true;
+}
+
+void Picture::save(const std::filesystem::path& path) const {
+  if (!impl_) {
+    // Saving the empty picture writes a 1 x 1 black bitmap, so the file is
+    // still a picture for whoever loads it.
+    filled(1, 1, colors::Black).save(path);
+    return;
+  }
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(impl_->surface, SDL_PIXELFORMAT_BGR24, 0);
+  auto tmp = path;
+  tmp += ".tmp";
+  int rc = rgb ? SDL_SaveBMP(rgb, tmp.c_str()) : -1;
+  if (rgb) SDL_FreeSurface(rgb);
+  std::error_code ec;
+  if (rc == 0) std::filesystem::rename(tmp, path, ec);
+  if (rc != 0 || ec) {
+    std::filesystem::remove(tmp, ec);
+    throw Fault(fault::PathFileAccess, path.string());
+  }
+}
+
+SDL_Texture* Picture::texture(SDL_Renderer* r) const {
+  if (!impl_) return nullptr;
+  if (impl_->texture && (impl_->owner != r || impl_->stale)) {
+    SDL_DestroyTexture(impl_->texture);
+    impl_->texture = nullptr;
+  }
+  if (!impl_->texture) {
+    impl_->texture = SDL_CreateTextureFromSurface(r, impl_->surface);
+    impl_->owner = r;
+    impl_->stale = false;
+  }
+  return impl_->texture;
+}
+
+Picture LoadPicture(std::string_view designPath) {
+  if (designPath.empty()) return {};
+  return Picture::load(files::resolve(designPath));
+}
+
+}  // namespace forms

@@ -1,0 +1,285 @@
+#include "race/Kisa.h"
+
+#include <cmath>
+
+#include "common/Rnd.h"
+#include "platform/files.h"
+#include "race/KisaKuvat.h"
+#include "race/Layout.h"
+
+using namespace forms;
+
+namespace {
+constexpr double px = TwipsPerPixel;  // position units per pixel
+
+const char* const Vihje = "Paina Shift näppäintä huijatakseen (Tarvitset koodin)";
+}  // namespace
+
+std::string kisakuvat::path(const std::string& name) { return "kuvat\\kisa\\" + name + ".bmp"; }
+
+Pohja::Pohja() : Form("Pohja") {
+  backColor = colors::Black;
+  enabled = false;
+}
+
+Kisa::Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd)
+    : Form("Kisa"), pohja_(pohja), race_(*this, sound, rnd) {
+  backColor = colors::Black;
+  keyPreview = true;
+  move(0, 0, layout::ScreenW, layout::ScreenH);
+  centre();
+  buildRaceControls();
+  buildPanel();
+
+  onLoad = [this] { race_.startUp(); };
+  onKeyDown = [this](int& key, int) {
+    if (key >= 0 && key < 256) race_.s.keyState[key] = -1;
+  };
+  onKeyUp = [this](int& key, int) {
+    if (race_.s.upHeld) race_.s.upHeld = false;
+    if (key >= 0 && key < 256) race_.s.keyState[key] = 0;
+  };
+}
+
+// ---- the race screen's controls -----------------------------------------------------------
+
+void Kisa::buildRaceControls() {
+  auto scenery = [this](const char* name, double left, double width) {
+    auto& im = add<Image>(name);
+    im.stretch = true;
+    im.move(left, 0, width, layout::ScreenH);
+    im.visible = false;  // painted into the race canvas (see Kisa.h)
+  };
+  scenery("T1", layout::T1Left, layout::T1Width);
+  scenery("Tie", layout::TieLeft, layout::TieWidth);
+  scenery("T2", layout::T2Left, layout::T2Width);
+
+  auto car = [this](const char* name, double left) -> PictureBox& {
+    auto& c = add<PictureBox>(name);
+    c.stretch = true;
+    c.backColor = colors::Black;
+    c.move(left, layout::CarStartTop, layout::CarWidth, layout::CarHeight);
+    return c;
+  };
+  PictureBox& auto1 = car("auto1", layout::Car1Left);
+  auto& spon1 = add<Image>("spon1");
+  spon1.stretch = true;
+  spon1.setContainer(&auto1);
+  spon1.move(0, 0, 0, 0);
+  car("auto2", layout::Car2Left).visible = false;
+
+  auto& valot = add<PictureBox>("Valot");
+  valot.stretch = true;
+  valot.backColor = rgb(40, 40, 40);
+  valot.move(layout::TreeLeft, layout::TreeStartTop, layout::TreeWidth, layout::TreeHeight);
+  valot.visible = false;
+  for (int i = 0; i < 4; ++i) {
+    auto& lamp = add<PictureBox>("Valo" + std::to_string(i + 1));
+    lamp.stretch = true;
+    lamp.backColor = rgb(128, 0, 0);
+    lamp.setContainer(&valot);
+    lamp.move(10 * px, (8 + i * 33) * px, 25 * px, 25 * px);
+  }
+  for (const char* name : {"Puna", "Puna2", "Viher", "Viher2"}) add<Image>(name).visible = false;
+
+  auto& dial = add<PictureBox>("Picture1");
+  dial.stretch = true;
+  dial.backColor = colors::Black;
+  dial.move(layout::RevDialX_px * px, layout::RevDialY_px * px, layout::RevDialSize_px * px,
+            layout::RevDialSize_px * px);
+  auto& tikku = add<LineControl>("Tikku");
+  tikku.setContainer(&dial);
+  tikku.borderColor = colors::Red;
+  tikku.borderWidth = 2;
+  auto& vaihde = add<Label>("vaihdez");
+  vaihde.setContainer(&dial);
+  vaihde.move(36 * px, 62 * px, 24 * px, 20 * px);
+  vaihde.alignment = Align::Center;
+  vaihde.font.bold = true;
+  vaihde.font.points = 12;
+  vaihde.foreColor = colors::Yellow;
+
+  auto& turpo = add<PictureBox>("Turpo");
+  turpo.stretch = true;
+  turpo.backColor = colors::Black;
+  turpo.move(layout::BoostDialX_px * px, layout::BoostDialY_px * px,
+             layout::BoostDialSize_px * px, layout::BoostDialSize_px * px);
+  turpo.visible = false;
+  auto& tikku2 = add<LineControl>("Tikku2");
+  tikku2.setContainer(&turpo);
+  tikku2.borderColor = colors::Red;
+  tikku2.borderWidth = 2;
+  tikku2.visible = false;
+
+  auto label = [this](const char* name, const char* text, double x, double y, double w,
+                      double points) -> Label& {
+    auto& l = add<Label>(name);
+    l.caption = text;
+    l.move(x * px, y * px, w * px, (points * 2) * px);
+    l.foreColor = colors::White;
+    l.font.points = points;
+    l.font.bold = true;
+    return l;
+  };
+  label("Speed", "0", 16, 452, 60, 14).alignment = Align::Right;
+  label("Kmh", "Km/h", 80, 456, 50, 10);
+  label("Ajat", race_.scene.ajat.c_str(), 530, 12, 260, 11).visible = false;
+  label("Label34", Vihje, 8, 8, 270, 8).font.bold = false;
+
+  auto& vikat = add<ListBox>("Vikalista");
+  vikat.move(560 * px, 40 * px, 220 * px, 80 * px);
+  vikat.visible = false;
+
+  auto& lieska = add<Image>("Lieska");
+  lieska.stretch = true;
+  lieska.visible = false;
+  for (int pair = 1; pair <= 5; ++pair)
+    for (int i = 0; i < 2; ++i) add<Image>("r" + std::to_string(pair), i).visible = false;
+  for (int i = 1; i <= 4; ++i) add<Image>("Raita" + std::to_string(i)).visible = false;
+
+  add<Timer>("Timer3");
+  auto& list = add<FileList>("fileääni");
+  list.pattern = "*.wav";
+  list.visible = false;
+}
+
+void Kisa::loadDesignPictures() {
+  std::string missing;
+  auto load = [&](auto& control, const std::string& file) {
+    try {
+      control.setPicture(Picture::load(files::resolve(kisakuvat::path(file))));
+    } catch (const Fault&) {
+      missing += (missing.empty() ? "" : ", ") + kisakuvat::path(file);
+    }
+  };
+  for (const char* name : {"Puna", "Puna2", "Viher", "Viher2", "Lieska"})
+    load(get<Image>(name), name);
+  for (int pair = 1; pair <= 5; ++pair)
+    for (int i = 0; i < 2; ++i) {
+      std::string n = "r" + std::to_string(pair);
+      load(get<Image>(n, i), n + "_" + std::to_string(i));
+    }
+  for (const char* name : {"Valot", "Picture1", "Turpo"}) load(get<PictureBox>(name), name);
+  if (!missing.empty()) throw Fault(fault::FileNotFound, missing);
+}
+
+const Picture& Kisa::lampPicture(Lamppu l) const {
+  static const char* const names[] = {"Puna", "Puna2", "Viher", "Viher2"};
+  return get<Image>(names[int(l)]).picture;
+}
+
+// ---- from the scene to the controls ----------------------------------------------------
+
+void Kisa::syncScene() {
+  const RaceScene& sc = race_.scene;
+  get<PictureBox>("auto1").top = sc.car1Top;
+  auto& auto2 = get<PictureBox>("auto2");
+  auto2.top = sc.car2Top;
+  auto2.visible = sc.car2Visible;
+  auto& valot = get<PictureBox>("Valot");
+  valot.visible = sc.treeVisible;
+  valot.top = sc.treeTop;
+  for (int i = 0; i < 4; ++i) {
+    auto& lamp = get<PictureBox>("Valo" + std::to_string(i + 1));
+    lamp.backColor = sc.lampBack[i];
+    if (!(lamp.picture == lampPicture(sc.lamps[i]))) lamp.setPicture(lampPicture(sc.lamps[i]));
+  }
+  get<PictureBox>("Turpo").visible = sc.turpoVisible;
+  auto& ajat = get<Label>("Ajat");
+  ajat.visible = sc.ajatVisible;
+  ajat.caption = sc.ajat;
+  get<Label>("Speed").caption = sc.speed;
+  auto& ikkuna = get<PictureBox>("Ikkuna");
+  ikkuna.visible = sc.panelVisible;
+  ikkuna.enabled = sc.panelEnabled;
+  auto& timer = get<Timer>("Timer3");
+  if (timer.interval != sc.timer3Interval) timer.setInterval(sc.timer3Interval);
+  for (int i = 0; i < 2; ++i) {
+    get<Image>("Raita" + std::to_string(i + 1)).picture =
+        get<Image>("r" + std::to_string(sc.ownMarkPair), i).picture;
+    get<Image>("Raita" + std::to_string(i + 3)).picture =
+        get<Image>("r" + std::to_string(sc.opponentMarkPair), i).picture;
+  }
+  App::get().invalidate();
+}
+
+// ---- RaceHost ------------------------------------------------------------------------------
+
+std::vector<std::string> Kisa::readData(std::string_view name) {
+  return files::readLines(files::resolve("Data\\" + std::string(name)));
+}
+
+void Kisa::writeData(std::string_view name, const std::vector<std::string>& lines) {
+  files::writeLines(files::resolve("Data\\" + std::string(name)), lines);
+}
+
+void Kisa::showScreens() {
+  pohja_.show();
+  show();
+  loadDesignPictures();
+}
+
+void Kisa::showOpponentCar(const std::string& name) {
+  // The name comes from a file: it may only name a car of the autot folder.
+  if (!files::isSafeName(name)) throw Fault(fault::BadFileName, name);
+  get<PictureBox>("auto2").setPicture(Picture::load(files::resolve("autot\\" + name + ".car")));
+}
+
+void Kisa::loadOwnCar() {
+  get<PictureBox>("auto1").setPicture(Picture::load(files::resolve("Data\\OmaAuto.tmp")));
+}
+
+void Kisa::loadSponsor() {
+  auto& car = get<PictureBox>("auto1");
+  auto& spon1 = get<Image>("spon1");
+  spon1.setPicture(Picture::load(files::resolve("Data\\OmaSpon.tmp")));
+  spon1.move(car.width / 4.2, car.height / 4 * 2.4, car.width / 1.9, car.height / 4.8);
+}
+
+void Kisa::pointSoundList() {
+  auto& list = get<FileList>("fileääni");
+  list.path = "äänet";
+  list.refresh();
+}
+
+void Kisa::setScenery(int n) {
+  Picture pic = LoadPicture("kuvat\\maisemat\\tausta" + std::to_string(n) + ".jpg");
+  get<Image>("T1").setPicture(pic);
+  get<Image>("T2").setPicture(get<Image>("T1").picture);
+}
+
+void Kisa::paintBase() {
+  Canvas& c = canvas();
+  c.clear(colors::Black);
+  for (const char* name : {"T1", "Tie", "T2"}) {
+    const Image& im = get<Image>(name);
+    if (im.picture.empty()) continue;
+    c.paintStretched(im.picture, int(std::lround(im.left / px)), 0,
+                     int(std::lround(im.width / px)), int(std::lround(layout::ScreenH / px)));
+  }
+  App::get().invalidate();
+}
+
+void Kisa::clearDrawing() { paintBase(); }
+
+void Kisa::showCursor(bool on) { App::get().showCursor(on); }
+
+void Kisa::message(const std::string& text) { MsgBox(text); }
+
+void Kisa::applyLeds(const std::array<std::uint8_t, 256>&) {}
+
+double Kisa::clock() { return App::get().clock(); }
+
+void Kisa::pauseUntil(double until) {
+  syncScene();
+  App& app = App::get();
+  double left = until - app.clock();
+  if (left > 0) app.pause(left);
+  else app.doEvents();
+}
+
+void Kisa::doEvents() { App::get().doEvents(); }
+
+bool Kisa::quitRequested() { return App::get().quitting(); }
+
+void Kisa::endProgram() { forms::endProgram(0); }

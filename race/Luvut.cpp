@@ -1,0 +1,37 @@
+#include "race/Luvut.h"
+
+#include <cmath>
+
+#include "common/PrintForm.h"
+#include "platform/Fault.h"
+
+namespace luvut {
+
+namespace {
+long long rounded(double v, double lo, double hi) {
+  if (!std::isfinite(v)) throw Fault(fault::Overflow);
+  double r = std::nearbyint(v);  // the default rounding mode: halves to even
+  if (r < lo || r > hi) throw Fault(fault::Overflow);
+  return static_cast<long long>(r);
+}
+}  // namespace
+
+std::int16_t int16(double v) { return static_cast<std::int16_t>(rounded(v, -32768, 32767)); }
+std::int32_t int32(double v) {
+  return static_cast<std::int32_t>(rounded(v, -2147483648.0, 2147483647.0));
+}
+std::uint8_t byte(double v) { return static_cast<std::uint8_t>(rounded(v, 0, 255)); }
+
+double number(std::string_view field) {
+  double v = printform::toNumber(field);
+  if (!std::isfinite(v)) throw Fault(fault::Overflow);
+  return v;
+}
+std::int16_t int16(std::string_view field) { return int16(number(field)); }
+std::int32_t int32(std::string_view field) { return int32(number(field)); }
+std::uint8_t byte(std::string_view field) { return byte(number(field)); }
+bool truth(std::string_view field) { return printform::toTruth(field); }
+
+std::string shown(double v) { return printform::shown(v); }
+
+}  // namespace luvut

@@ -1,0 +1,105 @@
+#pragma once
+// The race program's logic: the panel, the race state and what the screen
+// shows, changed by the start-up procedures and the race loop. Plain code
+// over a host (files, pictures, dialogs, the event loop), a sound set and
+// the program's random generator; the race screen draws from `scene`.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Fault.h"
+#include "race/Paneeli.h"
+#include "race/RaceHost.h"
+#include "race/RaceSound.h"
+#include "race/RaceState.h"
+
+class Rnd;
+
+// Lamp pictures of the light tree.
+enum class Lamppu { Puna, Puna2, Viher, Viher2 };
+
+// What the race screen shows, in position units where it is a place.
+struct RaceScene {
+  double car1Top = 100, car2Top = 100;
+  bool car2Visible = false;
+  bool treeVisible = false;
+  double treeTop = -2055;
+  std::array<Lamppu, 4> lamps{Lamppu::Puna2, Lamppu::Puna2, Lamppu::Puna2, Lamppu::Viher2};
+  std::array<unsigned, 4> lampBack{128, 128, 128, 128};
+  bool turpoVisible = false;
+  bool ajatVisible = false;
+  std::string ajat = "Reaktio 0.3    Loppuaika 12.5";
+  std::string speed = "0";
+  bool panelVisible = false, panelEnabled = true;
+  int timer3Interval = 0;  // ms, 0 = stopped
+  int ownMarkPair = 1;       // Raita1/Raita2: skid-mark pair r1..r5
+  int opponentMarkPair = 1;  // Raita3/Raita4
+};
+
+// Start-up messages of the race program.
+namespace kisaviesti {
+extern const char* const AlunVika;     // a fault in the start-up sequence
+extern const char* const HajoHäiriö;   // a durability above 10000
+}  // namespace kisaviesti
+
+class Race {
+ public:
+  Race(RaceHost& host, RaceSound& sound, Rnd& rnd);
+
+  Paneeli panel;
+  RaceState s;
+  RaceScene scene;
+  // Program-wide values.
+  bool soundOn = false;
+  bool debugMode = false;
+  bool won = false;
+  std::string engineSound, engineSound2;
+  std::string opponentName;
+  double tickPeriod = 0.04;  // real seconds between ticks
+
+  // Faults of guarded statements go here (the fault handler by default).
+  std::function<void(const Fault&)> onFault;
+
+  // ---- start-up ------------------------------------------------------------------
+  // The load event of the race screen: screens, order, sound, then the race.
+  // After a failed start the race ends as lost through ExitRace.
+  void startUp();
+  void alkuMääritykset();
+  // Reads the panel into the race state and runs the race loop; returns when
+  // the loop has ended. Faults are not caught here.
+  void alku();
+  // Alku up to the race loop (the figures and the screen's reset).
+  void alkuAsetukset();
+  // The panel's "Kisa" button in debug mode: Alku again with the panel's
+  // values. A value Alku cannot use is explained and the panel stays open.
+  void alkuUudestaan();
+
+  // ---- the race ----------------------------------------------------------------------
+  void raceLoop();
+  void pressed();
+  // Writes the result files (voitto.tmp, ajettu.tmp, hajo.tmp), frees the
+  // sound and ends the program.
+  [[noreturn]] void exitRace();
+  // The three result files, also written when the program ends another way.
+  void writeResult();
+  bool resultWritten() const { return resultWritten_; }
+
+  // The skid-mark pair of an opponent of the given horsepower (1..5).
+  static int opponentMarkPair(int hp2);
+  // The opponent's engine sound by its horsepower.
+  static std::string opponentEngine(double hp2);
+  // Seconds per tick for the game-speed option (Säädöt/nopeus).
+  static double tickPeriodFor(int nopeus);
+
+ private:
+  void fault(const Fault& f);
+  void readOpponent();
+  void readOwnCar();
+  void lampsOff();
+
+  RaceHost& host_;
+  RaceSound& sound_;
+  Rnd& rnd_;
+  bool resultWritten_ = false;
+};

@@ -1,0 +1,32 @@
+// The race program: one race from the race order in its own folder, then
+// the result files for the career program.
+#include "common/Ini.h"
+#include "common/Rnd.h"
+#include "platform/files.h"
+#include "platform/forms/forms.h"
+#include "race/Kisa.h"
+
+int main() {
+  files::initInstallDir(1);  // the program lives in Data
+  forms::App& app = forms::App::get();
+  app.init("kisa");
+  rng().randomize();
+
+  NoSound sound;  // until the sound module is wired in
+  Pohja pohja;
+  Kisa kisa(pohja, sound, rng());
+  Race& race = kisa.race();
+  race.tickPeriod = Race::tickPeriodFor(ini::getInt(ini::setupFile(), "Säädöt", "nopeus", 1));
+
+  // However the program ends (the fault handler's "No", the window closed on
+  // the results board), the career program gets a result and stops waiting.
+  forms::addEndHook([&race] {
+    if (race.resultWritten()) return;
+    race.onFault = [](const Fault&) {};
+    race.writeResult();
+  });
+
+  kisa.show();  // the load event runs the start-up sequence and the race
+  app.run();
+  forms::endProgram(0);
+}

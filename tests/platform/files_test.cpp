@@ -1,0 +1,215 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "tests/support/Faults.h"
+#include "tests/support/ScratchDir.h"
+
+namespace fs = std::filesystem;
+
+// ---- encoding ------------------------------------------------------------------
+
+TEST(Encoding, EveryByteSurvivesTheRoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  std::string text = files::cp1252ToUtf8(all);
+  EXPECT_EQ(files::utf8ToCp1252(text), all);
+}
+
+TEST(Encoding, BytesAndLettersBothWays) {
+  struct Case {
+    const char* cp1252;
+    const char* utf8;
+  };
+  const Case cases[] = {
+      {"\xE4", "ä"},  {"\xC4", "Ä"},  {"\xF6", "ö"},  {"\xD6", "Ö"},  {"\xE5", "å"},
+      {"\xC5", "Å"},  {"\x80", "€"},  {"\x8A", "Š"},  {"\x92", "’"},  {"\x96", "–"},
+      {"\x99", "™"},  {"\x9F", "Ÿ"},  {"\x81", "\xC2\x81"},          {"\x9D", "\xC2\x9D"},
+      {"\xA0", "\xC2\xA0"},          {"\xFF", "ÿ"},  {"Pelvanto2", "Pelvanto2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(files::cp1252ToUtf8(c.cp1252), c.utf8) << c.utf8;
+    EXPECT_EQ(files::utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+  }
+}
+
+TEST(Encoding, WhatWindows1252CannotHold) {
+  EXPECT_EQ(files::utf8ToCp1252("a日b"), "a?b");
+  EXPECT_EQ(files::utf8ToCp1252("😀"), "?");
+  // Bytes that are not UTF-8 are left alone rather than lost.
+  EXPECT_EQ(files::utf8ToCp1252("p\xE4\xE4"), "p\xE4\xE4");
+}
+
+TEST(Encoding, DecodeTextTellsUtf8FromWindows1252) {
+  EXPECT_EQ(files::decodeText("p\xE4\xE4"), "pää");
+  EXPECT_EQ(files::decodeText("pää"), "pää");
+  EXPECT_EQ(files::decodeText("\xEF\xBB\xBFpää"), "pää");
+  EXPECT_EQ(files::decodeText("plain"), "plain");
+  // One stray Windows-1252 byte makes the whole text Windows-1252.
+  EXPECT_EQ(files::decodeText("ä \xE4"), "Ã¤ ä");
+}
+
+TEST(Lines, EveryLineEndSplits) {
+  using L = std::vector<std::string>;
+  const std::pair<std::string, L> cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"\r\n", {""}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {" 5 \r\n ,7 ", {" 5 ", " ,7 "}},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(files::splitLines(text), lines) << text;
+}
+
+// ---- names ---------------------------------------------------------------------
+
+TEST(Names, CaseFoldingTakesNordicLetters) {
+  EXPECT_TRUE(files::sameName("Data", "data"));
+  EXPECT_TRUE(files::sameName("ÄÄNET", "äänet"));
+  EXPECT_TRUE(files::sameName("NäytönTarkkuus.txt", "NÄYTÖNTARKKUUS.TXT"));
+  EXPECT_TRUE(files::sameName("Åland", "åland"));
+  EXPECT_FALSE(files::sameName("aanet", "äänet"));
+  EXPECT_FALSE(files::sameName("Data", "Data2"));
+  EXPECT_EQ(files::foldCase("MusaPÄÄLLÄ"), "musapäällä");
+}
+
+TEST(Names, Wildcards) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool match;
+  };
+  const Case cases[] = {
+      {"Ferrari.car", "*.car", true},  {"FERRARI.CAR", "*.car", true},
+      {"a.car.nfo", "*.car", false},   {"a.car.nfo", "*.car.nfo", true},
+      {"perä.txt", "PERÄ.*", true},    {"ä.sav", "?.sav", true},
+      {"ab.sav", "?.sav", false},      {"anything", "*", true},
+      {"", "*", true},                 {"tausta1.jpg", "tausta?.jpg", true},
+      {"x.mp3", "*.wav", false},       {"a*b", "a*b", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(files::matchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+}
+
+TEST(Names, OnlyPlainNamesAreSafe) {
+  for (const char* ok : {"AutoSave", "Pää", "car.car", "a..b", "x y"})
+    EXPECT_TRUE(files::isSafeName(ok)) << ok;
+  for (std::string_view bad : {"", ".", "..", "../x", "..\\x", "a/b", "a\\b", "c:x", "/etc"})
+    EXPECT_FALSE(files::isSafeName(bad)) << bad;
+  EXPECT_FALSE(files::isSafeName(std::string_view("a\0b", 3)));
+}
+
+// ---- resolution ---------------------------------------------------------------
+
+class Resolution : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.write("Data/nimet/d3nimet.div", "x");
+    dir.write("kuvat/Osat/Perä.jpg", "x");
+    dir.write("Äänet/Valikot/klik.wav", "x");
+  }
+  fs::path resolved(std::string_view design) { return files::resolveIn(dir.path(), design); }
+  ScratchDir dir;
+};
+
+TEST_F(Resolution, FindsWhatIsOnDiskInAnyCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"data\\NIMET\\D3NIMET.DIV", "Data/nimet/d3nimet.div"},
+      {"Data/nimet/d3nimet.div", "Data/nimet/d3nimet.div"},
+      {"\\KUVAT\\osat\\perä.jpg", "kuvat/Osat/Perä.jpg"},
+      {"kuvat\\osat\\PERÄ.JPG", "kuvat/Osat/Perä.jpg"},
+      {"äänet/valikot/KLIK.wav", "Äänet/Valikot/klik.wav"},
+      {"Data\\.\\nimet\\\\d3nimet.div", "Data/nimet/d3nimet.div"},
+      {"DATA", "Data"},
+  };
+  for (const auto& [design, real] : cases) EXPECT_EQ(resolved(design), dir / real) << design;
+  EXPECT_EQ(resolved("\\"), dir.path());
+}
+
+TEST_F(Resolution, MissingPartsKeepTheirSpelling) {
+  EXPECT_EQ(resolved("data\\tilanteet\\Uusi.sav"), dir / "Data/tilanteet/Uusi.sav");
+  EXPECT_EQ(resolved("DATA\\Uusi.SAV"), dir / "Data/Uusi.SAV");
+  EXPECT_EQ(resolved("Mp3\\data"), dir / "Mp3/data");
+}
+
+TEST_F(Resolution, ExactSpellingWinsOverAnotherCase) {
+  dir.write("Data/a.txt", "1");
+  dir.write("Data/A.txt", "2");
+  EXPECT_EQ(resolved("data\\a.txt"), dir / "Data/a.txt");
+  EXPECT_EQ(resolved("data\\A.txt"), dir / "Data/A.txt");
+  EXPECT_EQ(resolved("data\\A.TXT"), dir / "Data/A.txt");  // the first in sorted order
+}
+
+TEST_F(Resolution, NeverLeavesTheFolder) {
+  for (const char* bad : {"..", "Data\\..\\..\\etc\\passwd", "../x", "Data/../Data/nimet"})
+    EXPECT_EQ(faultOf([&] { resolved(bad); }), fault::BadFileName) << bad;
+}
+
+TEST_F(Resolution, InstallFolderNamesAndLists) {
+  dir.write("Data/nimet/b.div", "");
+  dir.write("Data/nimet/A.div", "");
+  dir.write("Data/nimet/c.DIV", "");
+  dir.write("Data/nimet/x.txt", "");
+  dir.mkdir("Data/nimet/sub.div");
+  files::setInstallDir(dir.path());
+  EXPECT_EQ(files::installDir(), dir.path());
+  EXPECT_EQ(files::resolve("\\data\\nimet"), dir / "Data/nimet");
+  EXPECT_TRUE(files::exists("DATA\\NIMET\\D3NIMET.DIV"));
+  EXPECT_FALSE(files::exists("Data\\nimet\\mm.div"));
+  EXPECT_TRUE(files::isDirectory("data\\NIMET"));
+  EXPECT_FALSE(files::isDirectory("data\\nimet\\d3nimet.div"));
+  EXPECT_EQ(files::listFiles("data\\nimet", "*.div"),
+            (std::vector<std::string>{"A.div", "b.div", "c.DIV", "d3nimet.div"}));
+  EXPECT_EQ(files::listFiles("Data\\nimet").size(), 5u);
+  EXPECT_EQ(faultOf([] { files::listFiles("Data\\talli", "*.dat"); }), fault::PathNotFound);
+}
+
+TEST(InstallDir, FoundFromTheProgramsOwnPath) {
+  fs::path exeDir = fs::read_symlink("/proc/self/exe").parent_path();
+  files::initInstallDir(0);
+  EXPECT_EQ(files::installDir(), exeDir);
+  files::initInstallDir(1);
+  EXPECT_EQ(files::installDir(), exeDir.parent_path());
+}
+
+// ---- reads and writes -------------------------------------------------------------
+
+TEST(FileAccess, MissingFileOrFolderOrAFolderInstead) {
+  ScratchDir dir;
+  dir.mkdir("Data");
+  EXPECT_EQ(faultOf([&] { files::readBytes(dir / "Data/tiedot.tmp"); }), fault::FileNotFound);
+  EXPECT_EQ(faultOf([&] { files::readLines(dir / "Data/tiedot.tmp"); }), fault::FileNotFound);
+  EXPECT_EQ(faultOf([&] { files::readBytes(dir / "nope/tiedot.tmp"); }), fault::PathNotFound);
+  EXPECT_EQ(faultOf([&] { files::readBytes(dir / "Data"); }), fault::PathFileAccess);
+  EXPECT_EQ(faultOf([&] { files::writeLines(dir / "nope/x.tmp", {"a"}); }), fault::PathNotFound);
+  EXPECT_EQ(faultOf([&] { files::writeLines(dir / "Data", {"a"}); }), fault::PathFileAccess);
+}
+
+TEST(FileAccess, WritesWindows1252WithCrLfAndReadsItBack) {
+  ScratchDir dir;
+  fs::path p = dir / "nimet.div";
+  files::writeLines(p, {"Pää Öljynen", "", " 1,5E+07 ", "€"});
+  EXPECT_EQ(dir.read("nimet.div"), "P\xE4\xE4 \xD6ljynen\r\n\r\n 1,5E+07 \r\n\x80\r\n");
+  EXPECT_EQ(files::readLines(p), (std::vector<std::string>{"Pää Öljynen", "", " 1,5E+07 ", "€"}));
+  files::writeLines(p, {});
+  EXPECT_EQ(dir.read("nimet.div"), "");
+  EXPECT_TRUE(files::readLines(p).empty());
+}
+
+TEST(FileAccess, ReplacingLeavesNoTemporaryAndKeepsPermissions) {
+  ScratchDir dir;
+  fs::path p = dir.write("ajettu.tmp", "False\r\n");
+  ::chmod(p.c_str(), 0640);
+  files::writeBytes(p, "True\r\n");
+  EXPECT_EQ(dir.read("ajettu.tmp"), "True\r\n");
+  EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(dir.path())) entries += e.exists() ? 1 : 0;
+  EXPECT_EQ(entries, 1);
+}

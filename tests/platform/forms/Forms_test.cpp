@@ -1,0 +1,259 @@
+// The window system as the screens use it: the form registry, event routing,
+// timers, dialogs, the drawing surface and what reaches the screen.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/support/Screens.h"
+
+using namespace forms;
+
+namespace {
+
+struct FormsTest : ::testing::Test {
+  void SetUp() override {
+    initScreens();
+    resetDialogs();
+  }
+};
+
+// The screen as the next frame shows it, through the screenshot helper.
+struct Shot {
+  SDL_Surface* s = nullptr;
+  Shot() {
+    auto path = screenshotPath("probe");
+    EXPECT_TRUE(App::get().saveScreenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  ~Shot() { SDL_FreeSurface(s); }
+  Color at(int x, int y) const {
+    Uint32 p = static_cast<Uint32*>(s->pixels)[y * s->w + x];
+    return rgb((p >> 16) & 255, (p >> 8) & 255, p & 255);
+  }
+};
+
+}  // namespace
+
+TEST_F(FormsTest, ShowingActivatesAndHidingHandsOnToTheNextForm) {
+  Form back("Back"), front("Front");
+  std::vector<std::string> events;
+  back.onLoad = [&] { events.push_back("load back"); };
+  back.onActivate = [&] { events.push_back("activate back"); };
+  front.onActivate = [&] { events.push_back("activate front"); };
+  front.onDeactivate = [&] { events.push_back("deactivate front"); };
+  back.show();
+  front.show();
+  back.hide();
+  back.show();  // loads only once
+  EXPECT_EQ(events, (std::vector<std::string>{"load back", "activate back", "activate front", "deactivate front",
+                                               "activate back"}));
+  back.hide();
+  EXPECT_TRUE(front.active());
+  EXPECT_EQ(App::get().forms().back(), &front);
+}
+
+TEST_F(FormsTest, ClicksReachTheControlUnderThePointerOrTheBareForm) {
+  Form f("Clicks");
+  f.move(0, 0, 6000, 4500);
+  auto& label = f.add<Label>("Nimi", 3);
+  label.move(1500, 1500, 1500, 300);  // pixels 100,100 .. 200,120
+  int labelClicks = 0, formClicks = 0, moves = 0;
+  double lastX = -1;
+  label.onClick = [&] { ++labelClicks; };
+  label.onMouseMove = [&](int, int, double x, double) { lastX = x; };
+  f.onClick = [&] { ++formClicks; };
+  f.onMouseMove = [&](int, int, double, double) { ++moves; };
+  f.show();
+  App& app = App::get();
+  app.mouseMove(110, 105, 0);
+  EXPECT_DOUBLE_EQ(lastX, 150);  // 10 px into the label, in position units
+  app.mouseButton(110, 105, buttons::Left, true, 1);
+  app.mouseButton(110, 105, buttons::Left, false, 1);
+  app.mouseMove(300, 200, 0);
+  app.mouseButton(300, 200, buttons::Left, true, 1);
+  app.mouseButton(300, 200, buttons::Left, false, 1);
+  EXPECT_EQ(labelClicks, 1);
+  EXPECT_EQ(formClicks, 1);
+  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(f.find("Nimi", 3), &label);
+  EXPECT_EQ(f.find("Nimi"), nullptr);
+
+  // A disabled form ignores the mouse altogether.
+  f.enabled = false;
+  app.mouseButton(110, 105, buttons::Left, true, 1);
+  app.mouseButton(110, 105, buttons::Left, false, 1);
+  EXPECT_EQ(labelClicks, 1);
+}
+
+TEST_F(FormsTest, WindowedControlsLieAboveLabelsWhateverTheirOrder) {
+  Form f("Layers");
+  auto& pic = f.add<PictureBox>("Kuva");
+  pic.move(0, 0, 3000, 3000);
+  auto& label = f.add<Label>("Teksti");  // added later, still beneath the picture box
+  label.move(0, 0, 3000, 3000);
+  f.show();
+  EXPECT_EQ(f.controlAt(10, 10), &pic);
+  auto& inner = f.add<Label>("Sisällä");
+  inner.setContainer(&pic);
+  inner.move(150, 150, 300, 300);  // inside the box: 10..30 px from its corner
+  EXPECT_EQ(f.controlAt(15, 15), &inner);
+  EXPECT_EQ(inner.pixelRect().x, 10);
+}
+
+TEST_F(FormsTest, KeysGoToTheFocusedControlOrTheForm) {
+  Form f("Keys");
+  int formKeys = 0;
+  f.onKeyDown = [&](int& k, int) { formKeys += k == keys::Up; };
+  f.show();
+  App::get().keyDown(keys::Up, 0);
+  App::get().keyUp(keys::Up, 0);
+  EXPECT_EQ(formKeys, 1);
+
+  auto& box = f.add<TextBox>("Nimiz");
+  box.setFocus();
+  std::string changed;
+  box.onChange = [&] { changed = box.text(); };
+  App::get().textInput("Ärrä");
+  App::get().keyDown(keys::Back, 0);
+  EXPECT_EQ(changed, "Ärr");
+  EXPECT_EQ(formKeys, 1);
+
+  // With key preview the form sees the key first and may swallow it.
+  f.keyPreview = true;
+  f.onKeyDown = [&](int& k, int) {
+    ++formKeys;
+    k = 0;
+  };
+  App::get().keyDown(keys::Back, 0);
+  EXPECT_EQ(formKeys, 2);
+  EXPECT_EQ(box.text(), "Ärr");
+}
+
+TEST_F(FormsTest, ListSelectionRaisesClickAlsoFromCode) {
+  Form f("Lists");
+  auto& list = f.add<ListBox>("Lista");
+  int clicks = 0;
+  list.onClick = [&] { ++clicks; };
+  list.sorted = true;
+  for (const char* s : {"Öljy", "auto", "Bensa", "äänet"}) list.addItem(s);
+  EXPECT_EQ(list.items(), (std::vector<std::string>{"auto", "Bensa", "äänet", "Öljy"}));
+  list.setListIndex(3);
+  list.setListIndex(3);
+  EXPECT_EQ(clicks, 1);
+  list.removeItem(0);
+  EXPECT_EQ(list.listIndex(), 2);
+  EXPECT_EQ(list.text(), "Öljy");
+  list.removeItem(2);
+  EXPECT_EQ(list.listIndex(), -1);
+  EXPECT_EQ(list.list(99), "");
+
+  auto& bar = f.add<HScrollBar>("Vieritys");
+  bar.min = 10;
+  bar.max = 30;
+  int changes = 0;
+  bar.onChange = [&] { ++changes; };
+  bar.setValue(50);
+  EXPECT_EQ(bar.value(), 30);
+  bar.setValue(30);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(FormsTest, TimersFireAtTheirIntervalAndShortOnesOncePerFrame) {
+  Form f("Timers");
+  auto& slow = f.add<Timer>("Timer1");
+  auto& fast = f.add<Timer>("Timer2");
+  int slowFired = 0, fastFired = 0;
+  slow.onTimer = [&] { ++slowFired; };
+  fast.onTimer = [&] { ++fastFired; };
+  slow.setInterval(100);
+  fast.setInterval(1);
+  f.load();
+  App::get().pause(0.55);
+  EXPECT_GE(slowFired, 4);
+  EXPECT_LE(slowFired, 6);
+  EXPECT_LE(fastFired, 40);  // about 60 a second, never a thousand
+  EXPECT_GE(fastFired, 10);
+  slow.enabled = false;
+  const int before = slowFired;
+  App::get().pause(0.25);
+  EXPECT_EQ(slowFired, before);
+}
+
+TEST_F(FormsTest, DialogsTakeQueuedAnswersOrTheirDefault) {
+  queueAnswer("No");
+  EXPECT_EQ(MsgBox("Jatketaanko?", mb::YesNo | mb::Critical, "VikaTila"), answer::No);
+  EXPECT_EQ(MsgBox("Tallennettu"), answer::Ok);
+  queueAnswer("<cancel>");
+  EXPECT_EQ(InputBox("Salasana?", "Salasana", "x"), "");
+  queueAnswer("vorka");
+  EXPECT_EQ(InputBox("Salasana?", "Salasana"), "vorka");
+  const auto& log = dialogLog();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0].title, "VikaTila");
+  EXPECT_EQ(log[0].answer, "No");
+  EXPECT_EQ(log[1].title, "Pelvanto2");  // the program's title when none is given
+  EXPECT_EQ(log[2].answer, "<cancel>");
+}
+
+TEST_F(FormsTest, EndingTheProgramRunsTheHooksAndThrowsInTestMode) {
+  int hooks = 0;
+  addEndHook([&] { ++hooks; });
+  EXPECT_THROW(endProgram(3), ProgramEnded);
+  EXPECT_EQ(hooks, 1);
+}
+
+TEST_F(FormsTest, MaskAndImageLeaveTheBackgroundAroundTheShape) {
+  Canvas c;
+  c.resize(4, 1);
+  c.clear(rgb(0, 0, 200));
+  // Mask: white background, black shape (pixel 1 and 2); image: shape on black.
+  Picture mask = Picture::filled(4, 1, colors::White);
+  Picture image = Picture::filled(4, 1, colors::Black);
+  auto* m = static_cast<Uint32*>(mask.surface()->pixels);
+  auto* i = static_cast<Uint32*>(image.surface()->pixels);
+  m[1] = m[2] = 0xFF000000u;
+  i[1] = 0xFFFF0000u;  // red
+  i[2] = 0xFF00FF00u;  // green
+  c.paint(mask, 0, 0, Rop::And);
+  c.paint(image, 0, 0, Rop::Or);
+  EXPECT_EQ(c.point(0, 0), rgb(0, 0, 200));
+  EXPECT_EQ(c.point(1, 0), rgb(255, 0, 0));
+  EXPECT_EQ(c.point(2, 0), rgb(0, 255, 0));
+  EXPECT_EQ(c.point(3, 0), rgb(0, 0, 200));
+  c.paint(mask, 2, 0, Rop::And);  // clipped at the edge, no harm
+  EXPECT_EQ(c.point(3, 0), rgb(0, 0, 0));
+}
+
+TEST_F(FormsTest, FormsReachTheScreenAtTheirPlaceInPositionUnits) {
+  Form f("Screen");
+  f.backColor = rgb(10, 20, 30);
+  f.move(1500, 750, 3000, 1500);  // 100,50 .. 300,150 px
+  auto& img = f.add<Image>("Kuva");
+  img.stretch = true;
+  img.picture = Picture::filled(2, 2, rgb(200, 0, 0));
+  img.move(150, 150, 300, 300);  // 10..30 px inside the form
+  f.show();
+  {
+    Shot shot;
+    EXPECT_EQ(shot.at(105, 55), rgb(10, 20, 30));
+    EXPECT_EQ(shot.at(115, 65), rgb(200, 0, 0));
+    EXPECT_EQ(shot.at(99, 55), rgb(0, 0, 0));
+  }
+
+  // Printing stays on the form's surface until it is cleared.
+  f.foreColor = colors::White;
+  f.font.points = 20;
+  f.currentX = 2250;
+  f.currentY = 0;
+  f.print("I");
+  Shot shot;
+  bool ink = false;
+  for (int x = 250; x < 270 && !ink; ++x)
+    for (int y = 50; y < 80 && !ink; ++y) ink = shot.at(x, y) != rgb(10, 20, 30);
+  EXPECT_TRUE(ink);
+  f.hide();
+}

@@ -1,0 +1,126 @@
+#pragma once
+// A race without a screen: order files in memory, every host and sound call
+// recorded, a clock that advances only when the race loop pauses.
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/Rnd.h"
+#include "platform/Fault.h"
+#include "race/Race.h"
+
+namespace fake {
+
+struct Ended {};  // the program ended (endProgram)
+
+class Host : public RaceHost {
+ public:
+  std::map<std::string, std::vector<std::string>> files;
+  std::vector<std::string> written;  // names in the order they were written
+  std::set<std::string> missingPictures;  // "OmaAuto.tmp", "tausta3", "Ferrari"
+  std::vector<std::string> messages;
+  std::vector<std::string> calls;
+  double now = 0;
+  int leds = 0;  // applyLeds calls
+  // Called at every pause of the race loop (after the clock moved on).
+  std::function<void(double now)> onPause;
+
+  std::vector<std::string> readData(std::string_view name) override {
+    auto it = files.find(std::string(name));
+    if (it == files.end()) throw Fault(fault::FileNotFound, std::string(name));
+    return it->second;
+  }
+  void writeData(std::string_view name, const std::vector<std::string>& lines) override {
+    files[std::string(name)] = lines;
+    written.emplace_back(name);
+  }
+  void showScreens() override { calls.push_back("showScreens"); }
+  void showOpponentCar(const std::string& name) override {
+    calls.push_back("auto2 " + name);
+    if (missingPictures.count(name)) throw Fault(fault::FileNotFound, name);
+  }
+  void loadOwnCar() override {
+    calls.push_back("auto1");
+    if (missingPictures.count("OmaAuto.tmp")) throw Fault(fault::FileNotFound, "OmaAuto.tmp");
+  }
+  void loadSponsor() override { calls.push_back("spon1"); }
+  void pointSoundList() override { calls.push_back("fileääni"); }
+  void setScenery(int n) override {
+    std::string pic = "tausta" + std::to_string(n);
+    calls.push_back(pic);
+    if (missingPictures.count(pic)) throw Fault(fault::FileNotFound, pic);
+  }
+  void clearDrawing() override { calls.push_back("cls"); }
+  void showCursor(bool) override {}
+  void message(const std::string& text) override { messages.push_back(text); }
+  void applyLeds(const std::array<std::uint8_t, 256>&) override { ++leds; }
+  double clock() override { return now; }
+  void pauseUntil(double t) override {
+    if (t > now) now = t;
+    if (onPause) onPause(now);
+  }
+  void doEvents() override {}
+  bool quitRequested() override { return false; }
+  [[noreturn]] void endProgram() override { throw Ended{}; }
+};
+
+class Sound : public RaceSound {
+ public:
+  std::vector<std::string> calls;
+  void setup(const std::string& e, const std::string& e2) override {
+    calls.push_back("setup " + e + " " + e2);
+  }
+  void set(int slot, int f, int v, int p) override {
+    calls.push_back("set " + std::to_string(slot) + " " + std::to_string(f) + " " +
+                    std::to_string(v) + " " + std::to_string(p));
+  }
+  void play(int slot) override { calls.push_back("play " + std::to_string(slot)); }
+  void loop(int slot) override { calls.push_back("loop " + std::to_string(slot)); }
+  void stop(int slot) override { calls.push_back("stop " + std::to_string(slot)); }
+  void stopAll() override { calls.push_back("stopAll"); }
+  void shutdown() override { calls.push_back("shutdown"); }
+};
+
+// A sample race order: a 60-power car against a named 300-hp opponent.
+inline std::map<std::string, std::vector<std::string>> sampleOrder() {
+  return {
+      {"vastus.tmp", {"Kuplavolkkari", " 300 ", " 5 ", " 40 ", "True", " 12 ", " 30 ", " 6 "}},
+      {"tiedot.tmp", {" 60 ", " 10 ", " 20 ", " 6 ", " 2 ", " 5 ", " 5 ", "Auto", "False",
+                      " ,7 ", " 26 ", " 100 ", " 100 ", " 100 ", " 100 ", " 10 ", "v8", "r3",
+                      "False", " 0 ", " 0 "}},
+      {"sponssi.tmp", {"False"}},
+      {"ratatiedot.tmp", {" 3 ", " 2 ", " 25 "}},
+  };
+}
+
+// Host, sound and race together; faults are recorded instead of shown.
+struct Rig {
+  Host host;
+  Sound sound;
+  Rnd rnd{1234};
+  Race race{host, sound, rnd};
+  std::vector<int> faults;
+  Rig() {
+    host.files = sampleOrder();
+    race.onFault = [this](const Fault& f) { faults.push_back(f.code()); };
+  }
+};
+
+// Names a row of a parameterised table by its `what`.
+struct RowName {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    std::string n = info.param.what;
+    for (char& c : n)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+  }
+};
+inline constexpr RowName rowName{};
+
+}  // namespace fake

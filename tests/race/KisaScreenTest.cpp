@@ -1,0 +1,158 @@
+// The race screen in-process, headless: the panel after reading an order,
+// the start-up's dialogs for bad order files, and Esc during the race.
+#include <gtest/gtest.h>
+
+#include "tests/race/RaceFixture.h"
+#include "tests/support/ScratchDir.h"
+#include "common/FaultHandler.h"
+#include "common/Rnd.h"
+#include "platform/forms/forms.h"
+#include "race/Kisa.h"
+
+namespace {
+
+using forms::App;
+
+class KisaScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    forms::setTestMode(true);
+    if (!App::get().initialized()) App::get().init("kisa");
+    racefixture::pictures(dir.path());
+    racefixture::order(dir.path(), racefixture::sampleOrder());
+    files::setInstallDir(dir.path());
+    FaultHandler::get().reset();
+    forms::clearDialogLog();
+    forms::clearAnswers();
+  }
+  std::string text(const char* name) { return kisa.get<forms::TextBox>(name).text(); }
+  std::string data(const char* name) { return dir.read(std::string("Data/") + name); }
+  void shot(const char* name) {
+    std::filesystem::create_directories(PELVANTO2_BUILD_DIR "/screenshots");
+    App::get().redraw();
+    App::get().saveScreenshot(std::string(PELVANTO2_BUILD_DIR "/screenshots/") + name);
+  }
+
+  ScratchDir dir;
+  Pohja pohja;
+  NoSound sound;
+  Rnd rnd{99};
+  Kisa kisa{pohja, sound, rnd};
+};
+
+TEST_F(KisaScreen, PanelShowsTheOrderWithItsCaptions) {
+  // An open panel stops the start-up before the race, as in a debug build.
+  kisa.race().scene.panelVisible = true;
+  kisa.race().scene.panelEnabled = true;
+  kisa.show();
+  kisa.syncScene();
+  EXPECT_TRUE(forms::dialogLog().empty()) << forms::dialogLog().front().prompt;
+
+  const std::pair<const char*, const char*> fields[] = {
+      {"tehoz", "60"},        {"Väliz", "10"},        {"pitoz", "20"},
+      {"Tyhjäkäyntiz", "6"},  {"kiihtyvyysz", "2,5"}, {"gear", "5"},
+      {"vaihteenvaihtoz", "5"}, {"rphmaxz", "26"},    {"moottorihajoz", "100"},
+      {"turbohajoz", "90"},   {"lootahajoz", "80"},   {"RengasHajoz", "70"},
+      {"putkistoz", "10"},    {"huonosäätöz", "0"},   {"Sytkäz", "-2"},
+      {"hp2z", "300"},        {"gear2", "5"},         {"pito2z", "40"},
+      {"Turbo2z", "True"},    {"Putki2z", "12"},      {"RPHMax2z", "30"},
+      {"Väli2z", "6"},        {"taajuusz", "30"},     {"aikaz", "0"},
+      {"reaktioz", "0"},      {"Aika2z", "0"},        {"Voititko", "?"}};
+  for (auto [name, value] : fields) EXPECT_EQ(text(name), value) << name;
+  EXPECT_EQ(kisa.get<forms::HScrollBar>("scroll").value(), 2);
+  EXPECT_EQ(kisa.get<forms::Label>("laatikkoz").caption, "Manuaali");
+  EXPECT_EQ(kisa.get<forms::HScrollBar>("turboz").value(), 1);
+  EXPECT_EQ(kisa.get<forms::HScrollBar>("ahtosäätöz").value(), 13);
+  EXPECT_EQ(kisa.get<forms::CheckBox>("Stereoz").value, 1);
+
+  // Captions and tooltips as the tester sees them.
+  EXPECT_EQ(kisa.get<forms::Label>("tehozLabel").caption, "Teho/HP :");
+  EXPECT_EQ(kisa.get<forms::TextBox>("tehoz").toolTip, "Hevosvoimiin ym vaikuttava tekijä (0-10)");
+  EXPECT_EQ(kisa.get<forms::Label>("Aika2zLabel").caption, "Tietokone 1/4 aika:");
+  EXPECT_EQ(kisa.get<forms::Label>("HajoLabel").caption, "Hajoaminen%");
+  EXPECT_EQ(kisa.get<forms::Button>("Command2").caption, "END!");
+  EXPECT_EQ(kisa.get<forms::TextBox>("Text1").text(), paneeli::Ohje);
+  EXPECT_EQ(kisa.get<forms::ComboBox>("MHZ").listCount(), 0);
+
+  // The opponent is shown, the scenery set, the hint on screen.
+  EXPECT_TRUE(kisa.get<forms::PictureBox>("auto2").visible);
+  EXPECT_FALSE(kisa.get<forms::PictureBox>("auto2").picture.empty());
+  EXPECT_FALSE(kisa.get<forms::PictureBox>("auto1").picture.empty());
+  EXPECT_TRUE(kisa.get<forms::Label>("Label34").visible);
+  shot("kisa-panel.png");
+}
+
+// Bad order files: the fault handler's explanation by the fault's code, the
+// start-up message when the race cannot run, then a lost race for the career.
+TEST_F(KisaScreen, BadOrderFilesAreExplainedAndTheRaceEndsLost) {
+  struct Row {
+    const char* what;
+    std::function<void(racefixture::Files&)> spoil;
+    std::vector<std::string> expected;  // advice or message, dialog by dialog
+  };
+  const std::string alun = kisaviesti::AlunVika;
+  const Row rows[] = {
+      {"missing tiedot.tmp", [](auto& f) { f.erase("tiedot.tmp"); },
+       {FaultHandler::advice(53), alun, FaultHandler::advice(13)}},
+      {"short vastus.tmp", [](auto& f) { f["vastus.tmp"].resize(7); },
+       {FaultHandler::advice(62), alun, FaultHandler::advice(13)}},
+      {"letter for a number", [](auto& f) { f["tiedot.tmp"][10] = "kaksikuusi"; },
+       {FaultHandler::advice(13), alun, FaultHandler::advice(13)}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ScratchDir game;
+    racefixture::pictures(game.path());
+    racefixture::Files order = racefixture::sampleOrder();
+    row.spoil(order);
+    racefixture::order(game.path(), order);
+    files::setInstallDir(game.path());
+    FaultHandler::get().reset();
+    forms::clearDialogLog();
+
+    Pohja p;
+    Kisa k(p, sound, rnd);
+    EXPECT_THROW(k.show(), forms::ProgramEnded);
+    const auto& log = forms::dialogLog();
+    ASSERT_EQ(log.size(), row.expected.size());
+    for (std::size_t i = 0; i < log.size(); ++i)
+      EXPECT_NE(log[i].prompt.find(row.expected[i]), std::string::npos) << log[i].prompt;
+    EXPECT_EQ(log[0].title, "VikaTila");
+    EXPECT_EQ(game.read("Data/voitto.tmp"), "False\r\n");
+    EXPECT_EQ(game.read("Data/ajettu.tmp"), "True\r\n");
+  }
+}
+
+TEST_F(KisaScreen, DurabilityAboveTenThousandIsToldOnceEachAndTheRaceRuns) {
+  racefixture::Files order = racefixture::sampleOrder();
+  order["tiedot.tmp"][11] = " 20000 ";
+  order["tiedot.tmp"][13] = " 10001 ";
+  racefixture::order(dir.path(), order);
+  auto& esc = kisa.add<forms::Timer>("testEsc");
+  esc.onTimer = [] { App::get().keyDown(forms::keys::Escape, 0); };
+  esc.setInterval(200);
+  EXPECT_THROW(kisa.show(), forms::ProgramEnded);
+  const auto& log = forms::dialogLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].prompt, kisaviesti::HajoHäiriö);
+  EXPECT_EQ(log[1].prompt, kisaviesti::HajoHäiriö);
+  EXPECT_EQ(kisa.race().s.engineLife, 200000);
+}
+
+TEST_F(KisaScreen, EscDuringTheRaceWritesALostRace) {
+  auto& esc = kisa.add<forms::Timer>("testEsc");
+  esc.onTimer = [&] {
+    shot("kisa-race.png");
+    App::get().keyDown(forms::keys::Escape, 0);
+  };
+  esc.setInterval(300);
+  EXPECT_THROW(kisa.show(), forms::ProgramEnded);
+  EXPECT_TRUE(forms::dialogLog().empty());
+  EXPECT_EQ(data("voitto.tmp"), "False\r\n");
+  EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
+  EXPECT_EQ(data("hajo.tmp"), " 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+  // äänentaso.tmp is left to the career program after Esc.
+  EXPECT_FALSE(std::filesystem::exists(dir / "Data/äänentaso.tmp"));
+}
+
+}  // namespace

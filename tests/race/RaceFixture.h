@@ -1,0 +1,78 @@
+#pragma once
+// A race installation for screen and process tests: the race order files and
+// small pictures for everything the race screen loads, written only where
+// the folder does not already hold them (a copy of build/game keeps its own
+// content).
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace racefixture {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::vector<std::string>>;
+
+// A plain picture (a Windows bitmap whatever the name says; the loader
+// recognises the format from the content).
+inline void picture(const fs::path& game, const std::string& designPath, int w, int h, Uint8 r,
+                    Uint8 g, Uint8 b) {
+  const fs::path file = files::resolveIn(game, designPath);  // existing folders in any case
+  if (fs::exists(file)) return;
+  fs::create_directories(file.parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
+  SDL_SaveBMP(s, file.string().c_str());
+  SDL_FreeSurface(s);
+}
+
+inline void pictures(const fs::path& game) {
+  const std::string kisa = "kuvat\\kisa\\";
+  picture(game, kisa + "Valot.bmp", 45, 140, 40, 40, 40);
+  picture(game, kisa + "Puna.bmp", 25, 25, 255, 0, 0);
+  picture(game, kisa + "Puna2.bmp", 25, 25, 90, 0, 0);
+  picture(game, kisa + "Viher.bmp", 25, 25, 0, 255, 0);
+  picture(game, kisa + "Viher2.bmp", 25, 25, 0, 90, 0);
+  picture(game, kisa + "Picture1.bmp", 96, 96, 20, 20, 20);
+  picture(game, kisa + "Turpo.bmp", 72, 72, 20, 20, 20);
+  picture(game, kisa + "Lieska.bmp", 30, 20, 255, 160, 0);
+  for (int pair = 1; pair <= 5; ++pair) {
+    std::string n = kisa + "r" + std::to_string(pair);
+    picture(game, n + "_0.bmp", pair + 2, 7, 255, 255, 255);
+    picture(game, n + "_1.bmp", pair + 2, 7, 0, 0, 0);
+  }
+  const std::string maisemat = "kuvat\\maisemat\\";
+  for (int i = 1; i <= 8; ++i)
+    picture(game, maisemat + "tausta" + std::to_string(i) + ".jpg", 140, 300, 30, 90 + i * 10, 30);
+  for (int i = 1; i <= 5; ++i)
+    picture(game, maisemat + "tie" + std::to_string(i) + ".jpg", 120, 300, 70, 70, 70 + i * 5);
+  picture(game, "autot\\Kupla.car", 180, 90, 200, 30, 30);
+  picture(game, "Data\\OmaAuto.tmp", 180, 90, 30, 30, 200);
+  fs::create_directories(files::resolveIn(game, "äänet"));
+}
+
+// The sample order of the tests: a 60-power car against a 300-hp Kupla.
+inline Files sampleOrder() {
+  return {
+      {"vastus.tmp", {"Kupla", " 300 ", " 5 ", " 40 ", "True", " 12 ", " 30 ", " 6 "}},
+      {"tiedot.tmp", {" 60 ", " 10 ", " 20 ", " 6 ", " 2,5 ", " 5 ", " 5 ", "Manual", "True",
+                      " ,7 ", " 26 ", " 100 ", " 90 ", " 80 ", " 70 ", " 10 ", "v8", "r3",
+                      "False", " 0 ", "-2 "}},
+      {"sponssi.tmp", {"False"}},
+      {"ratatiedot.tmp", {" 3 ", " 2 ", " 25 "}},
+      {"ajettu.tmp", {"False"}},
+      {"voitto.tmp", {"False"}},
+      {"hajo.tmp", {" 100 ", " 90 ", " 80 ", " 70 "}},
+  };
+}
+
+inline void order(const fs::path& game, const Files& files) {
+  fs::create_directories(files::resolveIn(game, "Data"));
+  for (const auto& [name, lines] : files) files::writeLines(files::resolveIn(game, "Data\\" + name), lines);
+}
+
+}  // namespace racefixture

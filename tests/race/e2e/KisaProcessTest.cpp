@@ -1,0 +1,131 @@
+// The race program as a process, as the career program starts it: order
+// files written into a copy of the installation, the offscreen driver, an
+// input script for the driver and the dialogs, and the result files read
+// back in the order they were written.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "tests/race/RaceFixture.h"
+#include "tests/support/ScratchDir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of build/game with the test's pictures where content is missing.
+class RaceProcess : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(PELVANTO2_GAME_DIR, game.path(), fs::copy_options::recursive);
+    ASSERT_TRUE(fs::exists(game / "Data/kisa")) << "the race program is not built";
+    racefixture::pictures(game.path());
+    racefixture::order(game.path(), racefixture::sampleOrder());
+  }
+
+  // Runs Data/kisa with the input script; returns its exit status (-1 when
+  // it had to be killed). Fills `written` with the Data files written.
+  int run(const std::string& script, double timeoutSeconds = 30) {
+    fs::path scriptFile = game.write("driver.txt", script);
+    fs::path log = game / "dialogs.log";
+    int watch = inotify_init1(IN_NONBLOCK);
+    inotify_add_watch(watch, (game / "Data").c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back("PELVANTO2_SCRIPT=" + scriptFile.string());
+    env.push_back("PELVANTO2_LOG=" + log.string());
+    env.push_back("SDL_VIDEODRIVER=offscreen");
+    env.push_back("ALSOFT_DRIVERS=null");
+    env.push_back("PELVANTO2_WINDOWED=1");
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = (game / "Data/kisa").string();
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -2;
+
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        close(watch);
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    readWrites(watch);
+    close(watch);
+    dialogs = game.read("dialogs.log");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+  }
+
+  void readWrites(int watch) {
+    alignas(inotify_event) char buf[8192];
+    for (;;) {
+      ssize_t n = read(watch, buf, sizeof buf);
+      if (n <= 0) break;
+      for (char* p = buf; p < buf + n;) {
+        auto* ev = reinterpret_cast<inotify_event*>(p);
+        std::string name = ev->len ? ev->name : "";
+        if (name == "voitto.tmp" || name == "ajettu.tmp" || name == "hajo.tmp" ||
+            name == "äänentaso.tmp")
+          if (written.empty() || written.back() != name) written.push_back(name);
+        p += sizeof(inotify_event) + ev->len;
+      }
+    }
+  }
+
+  std::string data(const char* name) { return game.read(std::string("Data/") + name); }
+
+  ScratchDir game;
+  std::vector<std::string> written;
+  std::string dialogs;
+};
+
+const std::vector<std::string> ResultOrder = {"voitto.tmp", "ajettu.tmp", "hajo.tmp"};
+
+TEST_F(RaceProcess, EscWritesTheResultFilesInOrder) {
+  EXPECT_EQ(run("waitfor Kisa\nwait 500\nkey Escape\n"), 0);
+  EXPECT_EQ(written, ResultOrder);
+  EXPECT_EQ(data("voitto.tmp"), "False\r\n");
+  EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
+  EXPECT_EQ(data("hajo.tmp"), " 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+  EXPECT_EQ(dialogs, "end 0\n");  // no dialog on the way
+}
+
+// A missing order file: the explanations are answered and the program ends
+// by itself with a lost race, never leaving the player at a still screen.
+TEST_F(RaceProcess, MissingOrderFileEndsAsALostRace) {
+  fs::remove(game / "Data/vastus.tmp");
+  EXPECT_EQ(run("answer Yes\nanswer OK\nanswer Yes\n"), 0);
+  EXPECT_EQ(written, ResultOrder);
+  EXPECT_EQ(data("voitto.tmp"), "False\r\n");
+  EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
+  EXPECT_NE(dialogs.find("Vikatila havaittu. Vian paikka : Alun ensimmäiset komennot."),
+            std::string::npos);
+}
+
+// Refusing to go on in the fault handler ends the program at once; the
+// career program is still told the race was lost.
+TEST_F(RaceProcess, RefusingToGoOnStillReportsTheRace) {
+  fs::remove(game / "Data/ratatiedot.tmp");
+  EXPECT_NE(run("answer OK\nanswer No\n"), -1);
+  EXPECT_EQ(written, ResultOrder);
+  EXPECT_EQ(data("voitto.tmp"), "False\r\n");
+  EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
+}
+
+}  // namespace
