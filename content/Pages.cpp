@@ -249,9 +249,7 @@ Picture hubPanel(std::uint32_t seed) {
 Picture noticePlate(std::uint32_t seed) {
   Picture pic(400, 300);
   cairo_t* cr = pic.cr();
-  Picture metal = brushedMetal(400, 300, Color::hex(0x6a727a), false, seed);
-  cairo_set_source_surface(cr, metal.surface(), 0, 0);
-  cairo_paint(cr);
+  paintTexture(cr, brushedMetal(400, 300, Color::hex(0x6a727a), false, seed));
   roundRect(cr, 10, 10, 380, 280, 8);
   fillV(cr, 10, 10, 380, 280, Color::hex(0x22406e), Color::hex(0x12243e));
   roundRect(cr, 10, 10, 380, 280, 8);
@@ -271,14 +269,7 @@ Picture noticePlate(std::uint32_t seed) {
 Picture resultsCard(int w, int h, std::uint32_t seed) {
   Picture pic(w, h);
   cairo_t* cr = pic.cr();
-  Picture frame = wood(w, h, Color::hex(0x5a3a20), 30, false, seed);
-  cairo_set_source_surface(cr, frame.surface(), 0, 0);
-  cairo_paint(cr);
-  Picture card = paper(w - 28, h - 28, Color::hex(0xf2ecd8), seed + 1);
-  cairo_rectangle(cr, 14, 14, w - 28, h - 28);
-  softShadow(cr, 2, 2, 0.6);
-  cairo_set_source_surface(cr, card.surface(), 14, 14);
-  cairo_fill(cr);
+  sheetOnBoard(pic, Color::hex(0x5a3a20), 30, 14, 14, w - 28, h - 28, Color::hex(0xf2ecd8), seed);
   // A chequered band along the top.
   for (int i = 0; (i * 10) < w - 28; ++i)
     for (int j = 0; j < 2; ++j)

@@ -37,6 +37,7 @@ void metalTube(cairo_t* cr, double x, double y, double w, double h, const Color&
 }
 
 void metalDisc(cairo_t* cr, double cx, double cy, double r, const Color& c) {
+  cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   cairo_pattern_t* g = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
   stop(g, 0, c.lighter(0.5));

@@ -60,9 +60,7 @@ Picture lamp(bool red, bool lit) {
 Picture tree() {
   Picture pic(45, 140);
   cairo_t* cr = pic.cr();
-  Picture metal = brushedMetal(45, 140, Color::hex(0x2a2c30), true, 7);
-  cairo_set_source_surface(cr, metal.surface(), 0, 0);
-  cairo_paint(cr);
+  paintTexture(cr, brushedMetal(45, 140, Color::hex(0x2a2c30), true, 7));
   cairo_rectangle(cr, 0.5, 0.5, 44, 139);
   set(cr, Color::hex(0x6a6e74));
   cairo_set_line_width(cr, 1);

@@ -211,6 +211,22 @@ Picture carbon(int w, int h, std::uint32_t seed) {
   return p;
 }
 
+void paintTexture(cairo_t* cr, const Picture& tex, double x, double y) {
+  cairo_set_source_surface(cr, tex.surface(), x, y);
+  cairo_paint(cr);
+}
+
+void sheetOnBoard(Picture& pic, Color board, double plank, double x, double y, double w, double h, Color sheet,
+                  std::uint32_t seed) {
+  cairo_t* cr = pic.cr();
+  paintTexture(cr, wood(pic.width(), pic.height(), board, plank, false, seed));
+  Picture page = paper(static_cast<int>(w), static_cast<int>(h), sheet, seed + 1);
+  cairo_rectangle(cr, x, y, w, h);
+  softShadow(cr, 2, 3, 0.5);
+  cairo_set_source_surface(cr, page.surface(), x, y);
+  cairo_fill(cr);
+}
+
 void fillWithTexture(cairo_t* cr, const Picture& tex, double x, double y) {
   cairo_save(cr);
   cairo_set_source_surface(cr, tex.surface(), x, y);

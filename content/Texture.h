@@ -32,6 +32,13 @@ Picture tiles(int w, int h, Color a, Color b, double size, std::uint32_t seed);
 Picture pegboard(int w, int h, Color base, double pitch, std::uint32_t seed);
 Picture carbon(int w, int h, std::uint32_t seed);
 
+// Paints a texture over the whole picture from its top-left corner (x, y).
+void paintTexture(cairo_t* cr, const Picture& tex, double x = 0, double y = 0);
+// A sheet of paper lying on a wooden board: the board fills the picture,
+// the paper covers the given rectangle with a soft shadow.
+void sheetOnBoard(Picture& pic, Color board, double plank, double x, double y, double w, double h, Color sheet,
+                  std::uint32_t seed);
+
 // Paints `tex` through the current path (which is consumed), offset so the
 // texture's top-left corner lies at (x, y).
 void fillWithTexture(cairo_t* cr, const Picture& tex, double x = 0, double y = 0);
