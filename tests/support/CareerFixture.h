@@ -57,3 +57,106 @@ inline void asennaAuto(const TestInstallation& inst, const std::string& nimi, in
   a.AutoNimi = nimi;
   kirjoitaAutoTiedot(nimi, a);
 }
+
+// ---- a career with every saved field set to a value of its own ------------------
+
+#include <gtest/gtest.h>
+
+#include "career/model/Pelitilanne.h"
+
+inline Pelitilanne taysiTilanne() {
+  Pelitilanne t;
+  t.AutoKuva = forms::Picture::filled(6, 3, forms::rgb(200, 10, 10));
+  t.Raha = 123456.5f;
+  t.PelaajanNimi = "Äijä Öhman";
+  t.Kuukausi = 7;
+  t.Vuosi = 1993;
+  t.Vuodenaika = "Kevät";
+  t.KaudenKisat = 2;
+  t.SponMaksu = 1500;
+  t.SponBonus = 3000;
+  t.AutojaYhteensa = 4;
+  t.Hp = 312;
+  t.Vaihteistoarvo = 14;
+  t.Pitoarvo = 22;
+  t.Scrollaus = 55;
+  t.Divisioona = "Scandi";
+  t.AutoNimi = "Testivaunu 2.5";
+  t.AutoTiedosto = "Testivaunu";
+  t.Vetotapa = "Takaveto";
+  t.Paino = 1300;
+  t.Vuosimalli = 1988;
+  t.AutoHinta = 45000;
+  t.Valmistusmaa = "Venäjä";
+  t.Varalla = true;
+  t.TilanneNro = 8123;
+  for (int k = 0; k < OsaLuokkia; ++k) {
+    t.OsaRaja[k] = k + 1;
+    t.Osa[k] = k % 4 == 3 ? "" : tunnetutOsat(k)[k % tunnetutOsat(k).size()];
+  }
+  for (int i = 0; i < Tyostoja; ++i) t.Tyostetty[i] = i % 3 == 0;
+  t.Rajoitin = 36;
+  t.Ahtopaine = 1.3f;
+  t.Bensansyotto = 2;
+  t.Sytytys = -4;
+  t.MootHaj = 91;
+  t.VaihtHaj = 82;
+  t.TurbHaj = 73;
+  t.RenkHaj = 64;
+  for (int s = 0; s < SarjojenMaara; ++s)
+    for (int r = 0; r < SarjanKuljettajat; ++r)
+      t.Kilpailijat[s][r] = {"Kuski " + std::to_string(s) + "-" + std::to_string(r),
+                             std::to_string(30 - r), "auto" + std::to_string(r % 5),
+                             std::to_string(100 * s + r)};
+  t.Varaosat = {"2.0l-s4", "Pieni cooler", "165 slicks"};
+  t.MyytavatOsat = {{"4-manual", "1200"}, {"Iso cooler", "800"}};
+  t.MyytavatAutot = {{"Vanha kärry", "5000"}};
+  t.Sponsorit = {{"Äänekosken Öljy", "700"}, {"Firma", "1500"}, {"Toinen", "200"}};
+  t.TalliAutot = {"8123-1", "8123-2"};
+  return t;
+}
+
+// Every field a saved game carries, compared one by one.
+inline void odotaSamatTallennetut(const Pelitilanne& a, const Pelitilanne& b) {
+  EXPECT_EQ(a.autoKaytossa(), b.autoKaytossa());
+  EXPECT_EQ(a.Raha, b.Raha);
+  EXPECT_EQ(a.PelaajanNimi, b.PelaajanNimi);
+  EXPECT_EQ(a.Kuukausi, b.Kuukausi);
+  EXPECT_EQ(a.Vuosi, b.Vuosi);
+  EXPECT_EQ(a.Vuodenaika, b.Vuodenaika);
+  EXPECT_EQ(a.KaudenKisat, b.KaudenKisat);
+  EXPECT_EQ(a.SponMaksu, b.SponMaksu);
+  EXPECT_EQ(a.SponBonus, b.SponBonus);
+  EXPECT_EQ(a.AutojaYhteensa, b.AutojaYhteensa);
+  EXPECT_EQ(a.Hp, b.Hp);
+  EXPECT_EQ(a.Vaihteistoarvo, b.Vaihteistoarvo);
+  EXPECT_EQ(a.Pitoarvo, b.Pitoarvo);
+  EXPECT_EQ(a.Scrollaus, b.Scrollaus);
+  EXPECT_EQ(a.Divisioona, b.Divisioona);
+  EXPECT_EQ(a.AutoNimi, b.AutoNimi);
+  EXPECT_EQ(a.AutoTiedosto, b.AutoTiedosto);
+  EXPECT_EQ(a.Vetotapa, b.Vetotapa);
+  EXPECT_EQ(a.Paino, b.Paino);
+  EXPECT_EQ(a.Vuosimalli, b.Vuosimalli);
+  EXPECT_EQ(a.AutoHinta, b.AutoHinta);
+  EXPECT_EQ(a.Valmistusmaa, b.Valmistusmaa);
+  EXPECT_EQ(a.Varalla, b.Varalla);
+  EXPECT_EQ(a.TilanneNro, b.TilanneNro);
+  EXPECT_EQ(a.OsaRaja, b.OsaRaja);
+  EXPECT_EQ(a.Osa, b.Osa);
+  EXPECT_EQ(a.Tyostetty, b.Tyostetty);
+  EXPECT_EQ(a.Rajoitin, b.Rajoitin);
+  EXPECT_EQ(a.Ahtopaine, b.Ahtopaine);
+  EXPECT_EQ(a.Bensansyotto, b.Bensansyotto);
+  EXPECT_EQ(a.Sytytys, b.Sytytys);
+  EXPECT_EQ(a.MootHaj, b.MootHaj);
+  EXPECT_EQ(a.VaihtHaj, b.VaihtHaj);
+  EXPECT_EQ(a.TurbHaj, b.TurbHaj);
+  EXPECT_EQ(a.RenkHaj, b.RenkHaj);
+  EXPECT_EQ(a.Kilpailijat, b.Kilpailijat);
+  EXPECT_EQ(a.Varaosat, b.Varaosat);
+  EXPECT_EQ(a.MyytavatOsat, b.MyytavatOsat);
+  EXPECT_EQ(a.MyytavatAutot, b.MyytavatAutot);
+  EXPECT_EQ(a.Sponsorit, b.Sponsorit);
+  EXPECT_EQ(a.TalliAutot, b.TalliAutot);
+}
