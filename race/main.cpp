@@ -26,7 +26,7 @@ int main() {
     race.writeResult();
   });
 
-  kisa.show();  // the load event runs the start-up sequence and the race
+  kisa.load();  // the load event runs the start-up sequence and the race
   app.run();
   forms::endProgram(0);
 }
