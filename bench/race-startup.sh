@@ -40,13 +40,24 @@ def bmp(rel, w, h, rgb):
     head = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
     open(path, "wb").write(head + info + data)
-k = "kuvat/kisa/"
-for name, w, h in [("Valot", 45, 140), ("Puna", 25, 25), ("Puna2", 25, 25), ("Viher", 25, 25),
-                   ("Viher2", 25, 25), ("Picture1", 96, 96), ("Turpo", 72, 72), ("Lieska", 30, 20)]:
-    bmp(k + name + ".bmp", w, h, (90, 90, 90))
+k = "kuvat/kisaruutu/"
+for name, w, h in [("Valot.bmp", 45, 140), ("Puna.bmp", 31, 31), ("Puna2.bmp", 31, 31),
+                   ("Viher.bmp", 31, 31), ("Viher2.bmp", 31, 31), ("Kierrosmittari.bmp", 90, 90),
+                   ("Ahtomittari.bmp", 70, 70), ("Lieska.png", 18, 26), ("Taulu.jpg", 400, 300)]:
+    bmp(k + name, w, h, (90, 90, 90))
 for pair in range(1, 6):
     bmp(k + "r%d_0.bmp" % pair, pair + 2, 7, (255, 255, 255))
     bmp(k + "r%d_1.bmp" % pair, pair + 2, 7, (0, 0, 0))
+s = "kuvat/katsomo/"
+for side in ("Ukko", "Ucco"):
+    for n in range(1, 15):
+        for i in (0, 1): bmp(s + "%s%d_%d.bmp" % (side, n, i), 23, 38, (255 * (1 - i), 0, 0))
+for o, w, h in [("Puu1", 43, 93), ("Puu2", 51, 93), ("Puu3", 30, 56), ("Puska1", 47, 29),
+                ("Puska2", 16, 16), ("Kivi1", 21, 20), ("Puu4", 34, 43), ("Puu5", 48, 93),
+                ("Puu6", 43, 76), ("Roskis1", 16, 22), ("Kyltti1", 56, 44), ("Kyltti2", 9, 37),
+                ("Hot1", 54, 58)]:
+    bmp(s + o + "V.bmp", w, h, (255, 255, 255))
+    bmp(s + o + "M.bmp", w, h, (0, 0, 0))
 for i in range(1, 9): bmp("kuvat/maisemat/tausta%d.jpg" % i, 140, 300, (30, 120, 30))
 for i in range(1, 6): bmp("kuvat/maisemat/tie%d.jpg" % i, 120, 300, (70, 70, 70))
 bmp("Data/OmaAuto.tmp", 180, 90, (30, 30, 200))

@@ -26,7 +26,7 @@ void Katsomo::loadPictures(std::string& missing) {
   for (const auto& c : controls()) {
     auto& im = dynamic_cast<Image&>(*c);
     std::string file = im.index() >= 0 ? im.name() + "_" + std::to_string(im.index()) : im.name();
-    kisakuvat::load(im, file, missing);
+    kisakuvat::load(im, kisakuvat::spritePath(file), missing);
   }
 }
 

@@ -15,6 +15,15 @@ constexpr double px = TwipsPerPixel;  // position units per pixel
 const char* const Vihje = "Paina Shift näppäintä huijatakseen (Tarvitset koodin)";
 }  // namespace
 
+std::string kisakuvat::path(const std::string& name) {
+  const std::string dir = "kuvat\\kisaruutu\\";
+  if (name == "Picture1") return dir + "Kierrosmittari.bmp";
+  if (name == "Turpo") return dir + "Ahtomittari.bmp";
+  if (name == "Lieska") return dir + "Lieska.png";
+  if (name == "Image1") return dir + "Taulu.jpg";
+  return dir + name + ".bmp";
+}
+
 Pohja::Pohja() : Form("Pohja") {
   backColor = colors::Black;
   enabled = false;
@@ -83,7 +92,7 @@ void Kisa::buildRaceControls() {
     lamp.stretch = true;
     lamp.backColor = rgb(128, 0, 0);
     lamp.setContainer(&valot);
-    lamp.move(10 * px, (8 + i * 33) * px, 25 * px, 25 * px);
+    lamp.move(7 * px, (6 + i * 34) * px, 31 * px, 31 * px);
   }
   for (const char* name : {"Puna", "Puna2", "Viher", "Viher2"}) add<Image>(name).visible = false;
 
@@ -98,7 +107,7 @@ void Kisa::buildRaceControls() {
   tikku.borderWidth = 2;
   auto& vaihde = add<Label>("vaihdez");
   vaihde.setContainer(&dial);
-  vaihde.move(36 * px, 62 * px, 24 * px, 20 * px);
+  vaihde.move(33 * px, 60 * px, 24 * px, 20 * px);
   vaihde.alignment = Align::Center;
   vaihde.font.bold = true;
   vaihde.font.points = 12;
@@ -151,16 +160,17 @@ void Kisa::buildRaceControls() {
 
 void Kisa::loadDesignPictures() {
   std::string missing;
+  using kisakuvat::path;
   for (const char* name : {"Puna", "Puna2", "Viher", "Viher2", "Lieska"})
-    kisakuvat::load(get<Image>(name), name, missing);
+    kisakuvat::load(get<Image>(name), path(name), missing);
   for (int pair = 1; pair <= 5; ++pair)
     for (int i = 0; i < 2; ++i) {
       std::string n = "r" + std::to_string(pair);
-      kisakuvat::load(get<Image>(n, i), n + "_" + std::to_string(i), missing);
+      kisakuvat::load(get<Image>(n, i), path(n + "_" + std::to_string(i)), missing);
     }
   for (const char* name : {"Valot", "Picture1", "Turpo"})
-    kisakuvat::load(get<PictureBox>(name), name, missing);
-  kisakuvat::load(taulu_.get<Image>("Image1"), "Image1", missing);
+    kisakuvat::load(get<PictureBox>(name), path(name), missing);
+  kisakuvat::load(taulu_.get<Image>("Image1"), path("Image1"), missing);
   katsomo_.loadPictures(missing);
   if (!missing.empty()) throw Fault(fault::FileNotFound, missing);
 }
@@ -174,9 +184,9 @@ const Picture& Kisa::lampPicture(Lamppu l) const {
 
 void Kisa::syncScene() {
   const RaceScene& sc = race_.scene;
-  get<PictureBox>("auto1").top = sc.car1Top;
+  get<PictureBox>("auto1").move(sc.car1Left, sc.car1Top, sc.car1Width, sc.car1Height);
   auto& auto2 = get<PictureBox>("auto2");
-  auto2.top = sc.car2Top;
+  auto2.move(sc.car2Left, sc.car2Top, sc.car2Width, sc.car2Height);
   auto2.visible = sc.car2Visible;
   auto& valot = get<PictureBox>("Valot");
   valot.visible = sc.treeVisible;
@@ -201,7 +211,7 @@ void Kisa::syncScene() {
   get<Label>("vaihdez").caption = sc.gearLabel;
   auto& lieska = get<Image>("Lieska");
   lieska.visible = sc.flameVisible;
-  lieska.move(layout::Car1Left + (layout::CarWidth - layout::FlameWidth) / 2,
+  lieska.move(sc.car1Left + (sc.car1Width - layout::FlameWidth) / 2,
               sc.car1Top - layout::FlameHeight);
   auto& vikat = get<ListBox>("Vikalista");
   vikat.visible = sc.vikalistaVisible;
@@ -250,11 +260,25 @@ void Kisa::showScreens() {
 void Kisa::showOpponentCar(const std::string& name) {
   // The name comes from a file: it may only name a car of the autot folder.
   if (!files::isSafeName(name)) throw Fault(fault::BadFileName, name);
-  get<PictureBox>("auto2").setPicture(Picture::load(files::resolve("autot\\" + name + ".car")));
+  Picture pic = Picture::load(files::resolve("autot\\" + name + ".car"));
+  get<PictureBox>("auto2").setPicture(pic);
+  fitCar(pic, layout::Lane2Centre, race_.scene.car2Left, race_.scene.car2Width,
+         race_.scene.car2Height);
 }
 
 void Kisa::loadOwnCar() {
-  get<PictureBox>("auto1").setPicture(Picture::load(files::resolve("Data\\OmaAuto.tmp")));
+  Picture pic = Picture::load(files::resolve("Data\\OmaAuto.tmp"));
+  get<PictureBox>("auto1").setPicture(pic);
+  fitCar(pic, layout::Lane1Centre, race_.scene.car1Left, race_.scene.car1Width,
+         race_.scene.car1Height);
+}
+
+void Kisa::fitCar(const Picture& pic, double laneCentre, double& left, double& width,
+                  double& height) {
+  width = pic.width() * px;
+  height = pic.height() * px;
+  left = laneCentre - width / 2;
+  syncScene();
 }
 
 void Kisa::loadSponsor() {

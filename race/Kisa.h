@@ -70,6 +70,9 @@ class Kisa : public forms::Form, public RaceHost {
   void loadDesignPictures();
   void paintBase();
   const forms::Picture& lampPicture(Lamppu l) const;
+  // A car's box at its picture's size, centred in its lane.
+  void fitCar(const forms::Picture& pic, double laneCentre, double& left, double& width,
+              double& height);
   // The mask and image of a sprite ("Raita1" is the pair Raita1/Raita2).
   std::pair<const forms::Picture*, const forms::Picture*> sprite(std::string_view name) const;
 

@@ -1,22 +1,22 @@
 #pragma once
-// Design-time pictures of the race program, loaded from the installation's
-// kuvat\kisa folder, each file named after the control that shows it and a
-// control array member adding "_" and its index (race/PICTURES.md lists the
-// same names for the content generator):
+// Design-time pictures of the race program (race/PICTURES.md lists them for
+// the content generator). The race screen's own pictures lie in
+// kuvat\kisaruutu, named after the control that shows them where the name
+// says what they are:
 //
-//   Valot.bmp                      the light tree
-//   Puna.bmp Puna2.bmp             red lamp lit / dark
+//   Valot.bmp                      the light tree (45 x 140, lamps at x 7, y 6 + 34 n)
+//   Puna.bmp Puna2.bmp             red lamp lit / dark (31 x 31)
 //   Viher.bmp Viher2.bmp           green lamp lit / dark
-//   Picture1.bmp                   the rev counter dial
-//   Turpo.bmp                      the boost dial
-//   Lieska.bmp                     the backfire flame
+//   Kierrosmittari.bmp             the rev counter dial Picture1 (90 x 90, pivot centre)
+//   Ahtomittari.bmp                the boost dial Turpo (70 x 70, pivot centre)
+//   Lieska.png                     the backfire flame (18 x 26, transparent)
 //   r1_0.bmp .. r5_0.bmp           skid-mark masks (white, black mark), 3..7 x 7 px
-//   r1_1.bmp .. r5_1.bmp           skid marks (mark on black), 3..7 x 7 px
-//   Ukko1_0.bmp .. Ukko14_1.bmp    crowd, left side: mask _0, image _1
-//   Ucco1_0.bmp .. Ucco14_1.bmp    crowd, right side
-//   Puu1V.bmp / Puu1M.bmp ...      objects: mask V, image M (Puu1-6, Puska1-2,
-//                                  Kivi1, Roskis1, Kyltti1-2, Hot1)
-//   Image1.bmp                     the results board's background
+//   r1_1.bmp .. r5_1.bmp           skid marks (mark on black)
+//   Taulu.jpg                      the results board's background Image1 (400 x 300)
+//
+// The sprites of the never-shown sheet Katsomo lie in kuvat\katsomo: the
+// crowd UkkoN_0.bmp / UkkoN_1.bmp and UccoN_0.bmp / UccoN_1.bmp (mask, image)
+// and the objects <name>V.bmp / <name>M.bmp (mask, image).
 #include <string>
 
 #include "platform/Fault.h"
@@ -25,17 +25,20 @@
 
 namespace kisakuvat {
 
-// The design path of a design-time picture ("kuvat\kisa\Puna.bmp").
-inline std::string path(const std::string& name) { return "kuvat\\kisa\\" + name + ".bmp"; }
+// The design path of a picture of the race screen, by its control's name
+// ("Puna", "r3_0", "Picture1").
+std::string path(const std::string& name);
+// The design path of a sprite of Katsomo ("Ukko3_0", "Puu1V").
+inline std::string spritePath(const std::string& name) { return "kuvat\\katsomo\\" + name + ".bmp"; }
 
 // Loads the picture into an Image or PictureBox; a picture that cannot be
 // loaded is added to `missing` (the caller reports them together).
 template <class Control>
-void load(Control& control, const std::string& name, std::string& missing) {
+void load(Control& control, const std::string& designPath, std::string& missing) {
   try {
-    control.setPicture(forms::Picture::load(files::resolve(path(name))));
+    control.setPicture(forms::Picture::load(files::resolve(designPath)));
   } catch (const Fault&) {
-    missing += (missing.empty() ? "" : ", ") + path(name);
+    missing += (missing.empty() ? "" : ", ") + designPath;
   }
 }
 

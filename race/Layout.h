@@ -11,10 +11,13 @@ constexpr double FinishTop = 9000;
 constexpr double T1Left = 0, TieLeft = 4200, T2Left = 7800;
 constexpr double T1Width = 4200, TieWidth = 3600, T2Width = 4200;
 
-// The cars, left lane the player, right lane the opponent.
+// The cars, left lane the player, right lane the opponent: top-down
+// pictures at their own size, centred in their lanes (a car without a
+// picture keeps the default box).
 constexpr double CarStartTop = 100;
-constexpr double CarWidth = 1350, CarHeight = 675;  // 90 x 45 px
-constexpr double Car1Left = 4425, Car2Left = 6225;   // 295 px, 415 px
+constexpr double CarWidth = 750, CarHeight = 1050;  // 50 x 70 px
+constexpr double Lane1Centre = 5100, Lane2Centre = 6900;  // 340 px, 460 px
+constexpr double Car1Left = Lane1Centre - CarWidth / 2, Car2Left = Lane2Centre - CarWidth / 2;
 
 // The light tree (45 x 140 px) between the lanes, sliding in from above.
 constexpr double TreeLeft = 5662, TreeWidth = 675, TreeHeight = 2100;
@@ -23,12 +26,12 @@ constexpr double TreeHideCarTop = ScreenH / 8;  // 1125
 
 // Dials: the rev counter Picture1 and the boost dial Turpo; needle pivots
 // (Tikku, Tikku2) in pixels inside their dial.
-constexpr int RevDialX_px = 16, RevDialY_px = 488, RevDialSize_px = 96;
-constexpr int BoostDialX_px = 120, BoostDialY_px = 512, BoostDialSize_px = 72;
-constexpr int NeedleX_px = 48, NeedleY_px = 48, NeedleLength_px = 33;
-constexpr int BoostNeedleX_px = 36, BoostNeedleY_px = 36, BoostNeedleLength_px = 27;
+constexpr int RevDialX_px = 16, RevDialY_px = 494, RevDialSize_px = 90;
+constexpr int BoostDialX_px = 114, BoostDialY_px = 514, BoostDialSize_px = 70;
+constexpr int NeedleX_px = 45, NeedleY_px = 45, NeedleLength_px = 33;
+constexpr int BoostNeedleX_px = 35, BoostNeedleY_px = 35, BoostNeedleLength_px = 27;
 
-// The flame shown just above the player's car.
-constexpr double FlameWidth = 450, FlameHeight = 300;
+// The flame shown just above the player's car (18 x 26 px).
+constexpr double FlameWidth = 270, FlameHeight = 390;
 
 }  // namespace layout

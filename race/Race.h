@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Fault.h"
+#include "race/Layout.h"
 #include "race/Paneeli.h"
 #include "race/RaceHost.h"
 #include "race/RaceSound.h"
@@ -22,6 +23,10 @@ enum class Lamppu { Puna, Puna2, Viher, Viher2 };
 // What the race screen shows, in position units where it is a place.
 struct RaceScene {
   double car1Top = 100, car2Top = 100;
+  // The cars' boxes (the screen sizes them to their pictures).
+  double car1Left = layout::Car1Left, car2Left = layout::Car2Left;
+  double car1Width = layout::CarWidth, car2Width = layout::CarWidth;
+  double car1Height = layout::CarHeight, car2Height = layout::CarHeight;
   bool car2Visible = false;
   bool treeVisible = false;
   double treeTop = -2055;

@@ -155,7 +155,7 @@ void Race::ownCarTick() {
     int j = rnd_.draw(3) - 1;
     if (s.rph + j < s.rphMax) s.rph = float(s.rph + j);
     if (!s.lockedRear) {
-      double x = s.markSide == 1 ? layout::Car1Left + 150 : layout::Car1Left + layout::CarWidth;
+      double x = s.markSide == 1 ? scene.car1Left + 150 : scene.car1Left + scene.car1Width;
       host_.paintSprite("Raita1", luvut::int32(x * 0.0655),
                         luvut::int32(scene.car1Top * 0.064 - (5 + s.powerFactor * 0.2)));
     }

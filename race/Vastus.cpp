@@ -49,8 +49,8 @@ void Race::opponentTick() {
       // A test drive's opponent is invisible and silent: no marks, no squeal.
       if (s.opponentShown) {
         int y = luvut::int32(scene.car2Top * 0.064 - luvut::int32(5 + s.hp2 * 0.01));
-        host_.paintSprite("Raita3", luvut::int32((layout::Car2Left + 150) * 0.0655), y);
-        host_.paintSprite("Raita3", luvut::int32((layout::Car2Left + layout::CarWidth) * 0.0655), y);
+        host_.paintSprite("Raita3", luvut::int32((scene.car2Left + 150) * 0.0655), y);
+        host_.paintSprite("Raita3", luvut::int32((scene.car2Left + scene.car2Width) * 0.0655), y);
         if (!s.squeal2On) {
           s.squeal2On = true;
           sound_.set(25, aani::Unchanged, sound(std::floor(s.wheelspin2 * rnd_.rnd()) + 30), 54);

@@ -184,12 +184,12 @@ TEST(Engine, RevNeedleTurnsWithTheRevs) {
   rig.race.s.rph = 0;
   rig.race.laskeMittarit();
   // 210 degrees from straight up, clockwise: down and to the left.
-  EXPECT_NEAR(rig.race.scene.needleTipX, 48 - 16.5, 1e-9);
-  EXPECT_NEAR(rig.race.scene.needleTipY, 48 + 33 * 0.8660254037844386, 1e-9);
+  EXPECT_NEAR(rig.race.scene.needleTipX, 45 - 16.5, 1e-9);
+  EXPECT_NEAR(rig.race.scene.needleTipY, 45 + 33 * 0.8660254037844386, 1e-9);
   rig.race.s.rph = 40 / 8.5 * 6;  // 240 degrees further: 90, straight right
   rig.race.laskeMittarit();
-  EXPECT_NEAR(rig.race.scene.needleTipX, 48 + 33, 1e-4);
-  EXPECT_NEAR(rig.race.scene.needleTipY, 48, 1e-4);
+  EXPECT_NEAR(rig.race.scene.needleTipX, 45 + 33, 1e-4);
+  EXPECT_NEAR(rig.race.scene.needleTipY, 45, 1e-4);
 }
 
 TEST(Engine, GearLabelShowsHDuringAChangeOrWithTheEngineOff) {
@@ -238,7 +238,9 @@ TEST(Wheelspin, WearsTheTyresAndLeavesMarks) {
   EXPECT_NEAR(s.tyreLife, 10 - 14.7864, 0.001);
   ASSERT_EQ(rig.host.painted.size(), 1u);
   EXPECT_EQ(rig.host.painted[0].name, "Raita1");
-  EXPECT_EQ(rig.host.painted[0].x, 300);  // round((4425 + 150) * 0.0655) = round(299.66)
+  // The default car box: 50 px centred on 340 px, left 4725 units;
+  // round((4725 + 150) * 0.0655) = round(319.31)
+  EXPECT_EQ(rig.host.painted[0].x, 319);
   rig.race.ownCarTick();
   EXPECT_TRUE(s.punctured);
   EXPECT_EQ(rig.race.scene.vikalista, std::vector<std::string>{"Kumi puhkesi"});
