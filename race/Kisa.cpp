@@ -131,14 +131,17 @@ void Kisa::buildRaceControls() {
     l.caption = text;
     l.move(x * px, y * px, w * px, (points * 2) * px);
     l.foreColor = colors::White;
+    l.backColor = colors::Black;
+    l.opaque = true;  // readable over the crowd
     l.font.points = points;
     l.font.bold = true;
     return l;
   };
-  label("Speed", "0", 16, 452, 60, 14).alignment = Align::Right;
-  label("Kmh", "Km/h", 80, 456, 50, 10);
+  label("Speed", "0", 16, 466, 52, 14).alignment = Align::Right;
+  label("Kmh", " Km/h", 68, 466, 38, 14).font.points = 10;
   label("Ajat", race_.scene.ajat.c_str(), 530, 12, 260, 11).visible = false;
-  label("Label34", Vihje, 8, 8, 270, 8).font.bold = false;
+  auto& vihje = label("Label34", Vihje, 4, 4, 272, 8);
+  vihje.font.bold = false;
 
   auto& vikat = add<ListBox>("Vikalista");
   vikat.move(560 * px, 40 * px, 220 * px, 80 * px);

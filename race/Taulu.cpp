@@ -6,6 +6,7 @@ using namespace forms;
 
 namespace {
 constexpr double px = TwipsPerPixel;
+constexpr double WinnerCentre = 104;  // the winner's car stands centred here (px)
 }
 
 Taulu::Taulu() : Form("Taulu") {
@@ -28,27 +29,28 @@ Taulu::Taulu() : Form("Taulu") {
     l.move(x * px, y * px, w * px, points * 2 * px);
     return l;
   };
-  label("Otsikko", "", 20, 18, 380, 14, colors::Yellow).alignment = Align::Center;
-  label("Label1", "Voittaja auto", 24, 56, 160, 9, colors::White);
+  // Dark ink on the board's light card.
+  const Color ink = rgb(20, 20, 24), value = rgb(150, 10, 10), faint = rgb(90, 90, 96);
+  label("Otsikko", "", 20, 40, 380, 14, value).alignment = Align::Center;
+  label("Label1", "Voittaja auto", 24, 72, 160, 9, ink);
   auto& car = add<Image>("Auto");
-  car.stretch = true;
-  car.move(24 * px, 76 * px, 160 * px, 80 * px);
-  label("Label2", "Sinun reaktio aika :", 200, 70, 130, 9, colors::White);
-  label("Reaktio", "", 335, 70, 70, 9, colors::Yellow);
-  label("Label3", "Sinun loppu aika :", 200, 94, 130, 9, colors::White);
-  label("Aika", "", 335, 94, 70, 9, colors::Yellow);
+  car.move(WinnerCentre * px, 92 * px, 0, 0);
+  label("Label2", "Sinun reaktio aika :", 200, 80, 130, 9, ink);
+  label("Reaktio", "", 335, 80, 70, 9, value);
+  label("Label3", "Sinun loppu aika :", 200, 104, 130, 9, ink);
+  label("Aika", "", 335, 104, 70, 9, value);
   // Record texts of the board as it was made; they are never updated.
-  label("Label4", "Paras oma ennätys :", 200, 130, 130, 8, colors::Gray);
-  label("Label5", "60 sek", 335, 130, 70, 8, colors::Gray);
-  label("Label6", "Oma ennätys", 200, 148, 100, 8, colors::Gray);
-  label("Label7", "Oma auto", 335, 148, 70, 8, colors::Gray);
-  label("Label8", "Ennätys loppuaika :", 200, 172, 130, 8, colors::Gray);
-  label("Label9", "3.5 sek", 335, 172, 70, 8, colors::Gray);
-  label("Label10", "J. Jokunen", 200, 190, 100, 8, colors::Gray);
-  label("Label11", "FunnyCar", 335, 190, 70, 8, colors::Gray);
-  label("Label12", " Vikalista", 24, 176, 160, 9, colors::White);
+  label("Label4", "Paras oma ennätys :", 200, 140, 130, 8, faint);
+  label("Label5", "60 sek", 335, 140, 70, 8, faint);
+  label("Label6", "Oma ennätys", 200, 158, 100, 8, faint);
+  label("Label7", "Oma auto", 335, 158, 70, 8, faint);
+  label("Label8", "Ennätys loppuaika :", 200, 182, 130, 8, faint);
+  label("Label9", "3.5 sek", 335, 182, 70, 8, faint);
+  label("Label10", "J. Jokunen", 200, 200, 100, 8, faint);
+  label("Label11", "FunnyCar", 335, 200, 70, 8, faint);
+  label("Label12", " Vikalista", 24, 196, 160, 9, ink);
   auto& list = add<ListBox>("VikaLista");
-  list.move(24 * px, 196 * px, 160 * px, 100 * px);
+  list.move(24 * px, 216 * px, 160 * px, 80 * px);
 
   auto& nappi = add<Label>("nappi");
   nappi.caption = "Sulje";
@@ -78,7 +80,10 @@ Taulu::Taulu() : Form("Taulu") {
 
 void Taulu::fill(const TauluScene& t, const Picture& winner) {
   get<Label>("Otsikko").caption = t.otsikko;
-  get<Image>("Auto").setPicture(winner);
+  // The winner's top-down picture at its own size, centred under its label.
+  auto& car = get<Image>("Auto");
+  car.setPicture(winner);
+  car.left = (WinnerCentre - winner.width() / 2.0) * px;
   get<Label>("Reaktio").caption = t.reaktio;
   get<Label>("Aika").caption = t.aika;
   auto& list = get<ListBox>("VikaLista");
