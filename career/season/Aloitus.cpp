@@ -192,8 +192,9 @@ void Aloitus::naytaLataus() {
 
 void Aloitus::kasvataLatausta(double yksikot, bool piirra) {
   Lataa.width += yksikot / TwipsPerPixel;
-  // Repainting waits for the display; more often than a frame would only slow the loading.
-  if (piirra && App::get().clock() - viimeksiPiirretty_ >= 1.0 / 60) {
+  // Each repaint waits for the display: twenty a second show the bar growing
+  // without making a loading of a fraction of a second any slower.
+  if (piirra && App::get().clock() - viimeksiPiirretty_ >= 0.05) {
     App::get().redraw();
     viimeksiPiirretty_ = App::get().clock();
   } else {

@@ -31,7 +31,7 @@ class Aloitus : public forms::Form {
   void lopeta();
 
   // The loading bar of a new career: shown, and grown by position units,
-  // repainted now when asked (at most once a frame).
+  // repainted now when asked (at most twenty times a second).
   void naytaLataus();
   void kasvataLatausta(double yksikot, bool piirra = true);
   // The bar's width in position units.
