@@ -193,10 +193,11 @@ int16_t toInteger(std::string_view line) {
 }
 
 float toSingle(std::string_view line) {
+  // From 2^128 - 2^103 on, a double no longer rounds to the largest float.
+  constexpr double kBeyondSingle = 0x1.ffffffp127;
   double v = toNumber(line);
-  float f = static_cast<float>(v);
-  if (std::isinf(f)) throw Fault(fault::Overflow, std::string(line));
-  return f;
+  if (std::fabs(v) >= kBeyondSingle) throw Fault(fault::Overflow, std::string(line));
+  return static_cast<float>(v);
 }
 
 bool toTruth(std::string_view line) {

@@ -15,15 +15,16 @@ constexpr double px = TwipsPerPixel;  // position units per pixel
 const char* const Vihje = "Paina Shift näppäintä huijatakseen (Tarvitset koodin)";
 }  // namespace
 
-std::string kisakuvat::path(const std::string& name) { return "kuvat\\kisa\\" + name + ".bmp"; }
-
 Pohja::Pohja() : Form("Pohja") {
   backColor = colors::Black;
   enabled = false;
 }
 
 Kisa::Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd)
-    : Form("Kisa"), pohja_(pohja), race_(*this, sound, rnd) {
+    : Form("Kisa"),
+      pohja_(pohja),
+      race_(*this, sound, rnd),
+      lamps_(App::get().window()) {
   backColor = colors::Black;
   keyPreview = true;
   move(0, 0, layout::ScreenW, layout::ScreenH);
@@ -33,12 +34,16 @@ Kisa::Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd)
 
   onLoad = [this] { race_.startUp(); };
   onKeyDown = [this](int& key, int) {
-    if (key >= 0 && key < 256) race_.s.keyState[key] = -1;
+    race_.keyDown(key);
+    syncScene();
   };
-  onKeyUp = [this](int& key, int) {
-    if (race_.s.upHeld) race_.s.upHeld = false;
-    if (key >= 0 && key < 256) race_.s.keyState[key] = 0;
+  onKeyUp = [this](int& key, int) { race_.keyUp(key); };
+  get<Timer>("Timer3").onTimer = [this] {
+    race_.lightTick();
+    syncScene();
   };
+  taulu_.onClose = [this] { race_.closeBoard(); };
+  taulu_.onKey = [this] { race_.exitRace(); };
 }
 
 // ---- the race screen's controls -----------------------------------------------------------
@@ -132,6 +137,7 @@ void Kisa::buildRaceControls() {
 
   auto& lieska = add<Image>("Lieska");
   lieska.stretch = true;
+  lieska.move(0, 0, layout::FlameWidth, layout::FlameHeight);
   lieska.visible = false;
   for (int pair = 1; pair <= 5; ++pair)
     for (int i = 0; i < 2; ++i) add<Image>("r" + std::to_string(pair), i).visible = false;
@@ -145,21 +151,17 @@ void Kisa::buildRaceControls() {
 
 void Kisa::loadDesignPictures() {
   std::string missing;
-  auto load = [&](auto& control, const std::string& file) {
-    try {
-      control.setPicture(Picture::load(files::resolve(kisakuvat::path(file))));
-    } catch (const Fault&) {
-      missing += (missing.empty() ? "" : ", ") + kisakuvat::path(file);
-    }
-  };
   for (const char* name : {"Puna", "Puna2", "Viher", "Viher2", "Lieska"})
-    load(get<Image>(name), name);
+    kisakuvat::load(get<Image>(name), name, missing);
   for (int pair = 1; pair <= 5; ++pair)
     for (int i = 0; i < 2; ++i) {
       std::string n = "r" + std::to_string(pair);
-      load(get<Image>(n, i), n + "_" + std::to_string(i));
+      kisakuvat::load(get<Image>(n, i), n + "_" + std::to_string(i), missing);
     }
-  for (const char* name : {"Valot", "Picture1", "Turpo"}) load(get<PictureBox>(name), name);
+  for (const char* name : {"Valot", "Picture1", "Turpo"})
+    kisakuvat::load(get<PictureBox>(name), name, missing);
+  kisakuvat::load(taulu_.get<Image>("Image1"), "Image1", missing);
+  katsomo_.loadPictures(missing);
   if (!missing.empty()) throw Fault(fault::FileNotFound, missing);
 }
 
@@ -185,6 +187,32 @@ void Kisa::syncScene() {
     if (!(lamp.picture == lampPicture(sc.lamps[i]))) lamp.setPicture(lampPicture(sc.lamps[i]));
   }
   get<PictureBox>("Turpo").visible = sc.turpoVisible;
+  auto& tikku = get<LineControl>("Tikku");
+  tikku.x1 = race_.s.needleX * px;
+  tikku.y1 = race_.s.needleY * px;
+  tikku.x2 = sc.needleTipX * px;
+  tikku.y2 = sc.needleTipY * px;
+  auto& tikku2 = get<LineControl>("Tikku2");
+  tikku2.visible = race_.s.boostGauge > 0 || sc.boostNeedleTipX != 0;
+  tikku2.x1 = race_.s.boostNeedleX * px;
+  tikku2.y1 = race_.s.boostNeedleY * px;
+  tikku2.x2 = sc.boostNeedleTipX * px;
+  tikku2.y2 = sc.boostNeedleTipY * px;
+  get<Label>("vaihdez").caption = sc.gearLabel;
+  auto& lieska = get<Image>("Lieska");
+  lieska.visible = sc.flameVisible;
+  lieska.move(layout::Car1Left + (layout::CarWidth - layout::FlameWidth) / 2,
+              sc.car1Top - layout::FlameHeight);
+  auto& vikat = get<ListBox>("Vikalista");
+  vikat.visible = sc.vikalistaVisible;
+  if (vikat.listCount() != int(sc.vikalista.size())) {
+    vikat.clear();
+    for (const std::string& v : sc.vikalista) vikat.addItem(v);
+  }
+  if (sc.raceScreenVisible != visible()) {
+    if (sc.raceScreenVisible) show();
+    else hide();
+  }
   auto& ajat = get<Label>("Ajat");
   ajat.visible = sc.ajatVisible;
   ajat.caption = sc.ajat;
@@ -262,11 +290,56 @@ void Kisa::paintBase() {
 
 void Kisa::clearDrawing() { paintBase(); }
 
+void Kisa::setRoad(int n) {
+  get<Image>("Tie").setPicture(LoadPicture("kuvat\\maisemat\\tie" + std::to_string(n) + ".jpg"));
+  paintBase();
+}
+
+std::pair<const Picture*, const Picture*> Kisa::sprite(std::string_view name) const {
+  if (name == "Raita1" || name == "Raita3") {
+    int i = name == "Raita1" ? 1 : 3;
+    return {&get<Image>("Raita" + std::to_string(i)).picture,
+            &get<Image>("Raita" + std::to_string(i + 1)).picture};
+  }
+  return {katsomo_.mask(name), katsomo_.image(name)};
+}
+
+void Kisa::paintSprite(std::string_view name, int x, int y) {
+  auto [mask, image] = sprite(name);
+  if (!mask || !image) return;
+  Canvas& c = canvas();
+  c.paint(*mask, x, y, Rop::And);
+  c.paint(*image, x, y, Rop::Or);
+}
+
+int Kisa::spriteHeight(std::string_view name) {
+  auto [mask, image] = sprite(name);
+  return image ? image->height() : 0;
+}
+
+void Kisa::showBoard() {
+  const auto& car = get<PictureBox>(race_.taulu.ownCarWins ? "auto1" : "auto2");
+  taulu_.fill(race_.taulu, car.picture);
+  taulu_.show();
+}
+
+void Kisa::hideBoard() { taulu_.hide(); }
+
+void Kisa::showRaceScreen(bool on) {
+  syncScene();
+  if (on) show();
+  else hide();
+}
+
+std::string Kisa::inputBox(const std::string& prompt, const std::string& title) {
+  return InputBox(prompt, title);
+}
+
 void Kisa::showCursor(bool on) { App::get().showCursor(on); }
 
 void Kisa::message(const std::string& text) { MsgBox(text); }
 
-void Kisa::applyLeds(const std::array<std::uint8_t, 256>&) {}
+void Kisa::applyLeds(const std::array<std::uint8_t, 256>& ledState) { lamps_.apply(ledState); }
 
 double Kisa::clock() { return App::get().clock(); }
 

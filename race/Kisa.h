@@ -11,7 +11,10 @@
 #include <string>
 
 #include "platform/forms/forms.h"
+#include "race/Katsomo.h"
+#include "race/Lamput.h"
 #include "race/Race.h"
+#include "race/Taulu.h"
 
 class Rnd;
 
@@ -26,6 +29,7 @@ class Kisa : public forms::Form, public RaceHost {
   Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd);
 
   Race& race() { return race_; }
+  Taulu& taulu() { return taulu_; }
 
   // The panel's values into its controls, and back.
   void panelToControls();
@@ -43,6 +47,13 @@ class Kisa : public forms::Form, public RaceHost {
   void pointSoundList() override;
   void setScenery(int n) override;
   void clearDrawing() override;
+  void setRoad(int n) override;
+  void paintSprite(std::string_view name, int x, int y) override;
+  int spriteHeight(std::string_view name) override;
+  void showBoard() override;
+  void hideBoard() override;
+  void showRaceScreen(bool on) override;
+  std::string inputBox(const std::string& prompt, const std::string& title) override;
   void showCursor(bool on) override;
   void panelChanged() override;
   void message(const std::string& text) override;
@@ -59,7 +70,12 @@ class Kisa : public forms::Form, public RaceHost {
   void loadDesignPictures();
   void paintBase();
   const forms::Picture& lampPicture(Lamppu l) const;
+  // The mask and image of a sprite ("Raita1" is the pair Raita1/Raita2).
+  std::pair<const forms::Picture*, const forms::Picture*> sprite(std::string_view name) const;
 
   Pohja& pohja_;
+  Katsomo katsomo_;
+  Taulu taulu_;
   Race race_;
+  Lamput lamps_;
 };

@@ -190,7 +190,7 @@ void Race::alku() {
 }
 
 void Race::alkuAsetukset() {
-  lampsOff();
+  setLeds(false);
 
   printform::Reader rata(host_.readData("ratatiedot.tmp"));
   long long tausta = rata.whole();
@@ -294,27 +294,31 @@ void Race::alkuUudestaan() {
 // ---- the race loop ---------------------------------------------------------------------
 
 void Race::raceLoop() {
+  scene.raceScreenVisible = true;
+  host_.showRaceScreen(true);
+  if (!s.sceneryDrawn) yleisö();
   while (s.running) {
     pressed();
-    double due = host_.clock() + tickPeriod;
-    host_.pauseUntil(due);
+    ownCarTick();
+    opponentTick();
+    engineTick();
+    host_.pauseUntil(host_.clock() + tickPeriod);
     // Closing the window abandons the race like Esc.
     if (host_.quitRequested()) s.keyState[27] = -1;
   }
 }
 
 void Race::pressed() {
+  if (s.keyState[38]) ylös();
+  if (s.keyState[32]) välilyönti();
   if (s.keyState[27]) {
     s.keyState[27] = 0;
     host_.showCursor(true);
-    lampsOff();
+    setLeds(false);
+    taulu.visible = true;
+    host_.showBoard();
     exitRace();
   }
-}
-
-void Race::lampsOff() {
-  s.ledState[led::NumLock] = s.ledState[led::CapsLock] = s.ledState[led::ScrollLock] = 0;
-  host_.applyLeds(s.ledState);
 }
 
 // ---- the end ---------------------------------------------------------------------------

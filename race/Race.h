@@ -35,6 +35,25 @@ struct RaceScene {
   int timer3Interval = 0;  // ms, 0 = stopped
   int ownMarkPair = 1;       // Raita1/Raita2: skid-mark pair r1..r5
   int opponentMarkPair = 1;  // Raita3/Raita4
+  std::string gearLabel = "H";  // vaihdez
+  bool flameVisible = false;    // Lieska, its bottom at the car's top
+  // Needle tips in pixels inside their dials (the pivots are in RaceState).
+  double needleTipX = 0, needleTipY = 0;
+  double boostNeedleTipX = 0, boostNeedleTipY = 0;
+  int road = 0;  // Tie: tie<n>.jpg, 0 = none yet
+  // Breakdown notices of the race (Vikalista), shown once the first comes.
+  std::vector<std::string> vikalista;
+  bool vikalistaVisible = false;
+  bool raceScreenVisible = true;
+};
+
+// The results board `Taulu`.
+struct TauluScene {
+  bool visible = false;
+  std::string otsikko;        // the result title
+  bool ownCarWins = false;    // Auto shows the player's car, else the opponent's
+  std::string reaktio, aika;  // times as shown
+  std::vector<std::string> vikaLista;
 };
 
 // Start-up messages of the race program.
@@ -50,6 +69,7 @@ class Race {
   Paneeli panel;
   RaceState s;
   RaceScene scene;
+  TauluScene taulu;
   // Program-wide values.
   bool soundOn = false;
   bool debugMode = false;
@@ -57,6 +77,7 @@ class Race {
   std::string engineSound, engineSound2;
   std::string opponentName;
   double tickPeriod = 0.04;  // real seconds between ticks
+  std::string accessCode = "vorka";  // opens the panel (Säädöt/koodi)
 
   // Faults of guarded statements go here (the fault handler by default).
   std::function<void(const Fault&)> onFault;
@@ -78,6 +99,30 @@ class Race {
   // ---- the race ----------------------------------------------------------------------
   void raceLoop();
   void pressed();
+  // The player's car and engine, once per tick (Simulaatio.cpp).
+  void ylös();
+  void välilyönti();
+  void ownCarTick();
+  void engineTick();
+  void laskeMittarit();
+  void pauketta();
+  // Crowd, objects and signs along the strip, once per race (Yleiso.cpp).
+  void yleisö();
+  // The opponent (Vastus.cpp).
+  void opponentTick();
+  void opponentRevving();
+  void opponentSounds();
+  // Lights and keys (Valot.cpp).
+  void lightTick();
+  void valoShow();
+  void keyDown(int code);
+  void keyUp(int code);
+  // The finish and the breakdowns (Maali.cpp).
+  void maaliin();
+  void breakdownNotices();
+  void puncture();
+  // The board's close button and keys.
+  void closeBoard();
   // Writes the result files (voitto.tmp, ajettu.tmp, hajo.tmp), frees the
   // sound and ends the program.
   [[noreturn]] void exitRace();
@@ -94,12 +139,22 @@ class Race {
 
  private:
   void fault(const Fault& f);
+  void accessCodePrompt();
+  void notice(const std::string& text);
+  void setLeds(bool on);
+  void decideByPositions();
+  void falseStartLoss();
+  void showFlame();
+  void startEngine();
+  void stall();
+  void engineSounds();
+  int sound(double v) const;  // a frequency, volume or pan from a real
   void readOpponent();
   void readOwnCar();
-  void lampsOff();
 
   RaceHost& host_;
   RaceSound& sound_;
   Rnd& rnd_;
   bool resultWritten_ = false;
+  bool flameFresh_ = false;  // the flame was lit during this tick
 };

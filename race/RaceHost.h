@@ -28,12 +28,26 @@ class RaceHost {
   // T1 and T2 := kuvat\maisemat\tausta<n>.jpg.
   virtual void setScenery(int n) = 0;
   virtual void clearDrawing() = 0;
+  // Tie := kuvat\maisemat\tie<n>.jpg; the scenery and road are painted anew.
+  virtual void setRoad(int n) = 0;
+  // A sprite of the never-shown sheets (a crowd figure "Ukko3"/"Ucco3", an
+  // object "Puu1", a skid mark "Raita1" or "Raita3") painted onto the race
+  // canvas at (x, y) pixels: its mask by AND, then its image by OR.
+  virtual void paintSprite(std::string_view name, int x, int y) = 0;
+  virtual int spriteHeight(std::string_view name) = 0;  // pixels
   virtual void showCursor(bool on) = 0;
   // The panel's values were changed by the race (the screen shows them).
   virtual void panelChanged() {}
 
+  // The results board and the race screen.
+  virtual void showBoard() = 0;
+  virtual void hideBoard() = 0;
+  virtual void showRaceScreen(bool on) = 0;
+
   // ---- dialogs and devices -----------------------------------------------------------
   virtual void message(const std::string& text) = 0;
+  // An input box; "" when cancelled.
+  virtual std::string inputBox(const std::string& prompt, const std::string& title) = 0;
   virtual void applyLeds(const std::array<std::uint8_t, 256>& ledState) = 0;
 
   // ---- the event loop -----------------------------------------------------------------

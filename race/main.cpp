@@ -5,18 +5,21 @@
 #include "platform/files.h"
 #include "platform/forms/forms.h"
 #include "race/Kisa.h"
+#include "race/KisaAanet.h"
 
 int main() {
+  valitseÄänet(ÄäniOhjelma::Kisa);
   files::initInstallDir(1);  // the program lives in Data
   forms::App& app = forms::App::get();
   app.init("kisa");
   rng().randomize();
 
-  NoSound sound;  // until the sound module is wired in
+  KisaÄänet sound(äänet());
   Pohja pohja;
   Kisa kisa(pohja, sound, rng());
   Race& race = kisa.race();
   race.tickPeriod = Race::tickPeriodFor(ini::getInt(ini::setupFile(), "Säädöt", "nopeus", 1));
+  race.accessCode = ini::getString(ini::setupFile(), "Säädöt", "koodi", "vorka");
 
   // However the program ends (the fault handler's "No", the window closed on
   // the results board), the career program gets a result and stops waiting.
@@ -26,7 +29,7 @@ int main() {
     race.writeResult();
   });
 
-  kisa.show();  // the load event runs the start-up sequence and the race
+  kisa.load();  // the load event runs the start-up sequence and the race
   app.run();
   forms::endProgram(0);
 }

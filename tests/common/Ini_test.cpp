@@ -81,7 +81,7 @@ TEST(IniNew, CreatesTheFileInWindows1252) {
 TEST(IniNew, SetupFileLivesInData) {
   ScratchDir dir;
   dir.write("data/SETUP.INI", "[Musat]\r\nhz=22050\r\n");
-  files::setInstallDir(dir.path());
+  InstallDirAt install(dir.path());
   EXPECT_EQ(ini::setupFile(), dir / "data/SETUP.INI");
   EXPECT_EQ(ini::getInt(ini::setupFile(), "Musat", "hz"), 22050);
 }

@@ -120,6 +120,9 @@ TEST(PrintFormRead, OverflowIsFault6) {
   EXPECT_EQ(faultOf([] { toNumber(",0000001E+99999999999999999999"); }), fault::Overflow);
   EXPECT_EQ(toNumber("1000E-99999999999999999999"), 0.0);
   EXPECT_FLOAT_EQ(toSingle("3,4E+38"), 3.4e38f);
+  // Just above the largest float still rounds to it; a little further does not.
+  EXPECT_EQ(toSingle("-3,40282356E+38"), -std::numeric_limits<float>::max());
+  EXPECT_EQ(faultOf([] { toSingle("3,4028236E+38"); }), fault::Overflow);
   EXPECT_EQ(faultOf([] { roundHalfEven(1e300); }), fault::Overflow);
 }
 

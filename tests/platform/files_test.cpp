@@ -156,7 +156,7 @@ TEST_F(Resolution, InstallFolderNamesAndLists) {
   dir.write("Data/nimet/c.DIV", "");
   dir.write("Data/nimet/x.txt", "");
   dir.mkdir("Data/nimet/sub.div");
-  files::setInstallDir(dir.path());
+  InstallDirAt install(dir.path());
   EXPECT_EQ(files::installDir(), dir.path());
   EXPECT_EQ(files::resolve("\\data\\nimet"), dir / "Data/nimet");
   EXPECT_TRUE(files::exists("DATA\\NIMET\\D3NIMET.DIV"));
@@ -170,6 +170,7 @@ TEST_F(Resolution, InstallFolderNamesAndLists) {
 }
 
 TEST(InstallDir, FoundFromTheProgramsOwnPath) {
+  InstallDirAt keep(files::installDir());
   fs::path exeDir = fs::read_symlink("/proc/self/exe").parent_path();
   files::initInstallDir(0);
   EXPECT_EQ(files::installDir(), exeDir);

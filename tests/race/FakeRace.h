@@ -56,6 +56,41 @@ class Host : public RaceHost {
     if (missingPictures.count(pic)) throw Fault(fault::FileNotFound, pic);
   }
   void clearDrawing() override { calls.push_back("cls"); }
+  void setRoad(int n) override {
+    std::string pic = "tie" + std::to_string(n);
+    calls.push_back(pic);
+    if (missingPictures.count(pic)) throw Fault(fault::FileNotFound, pic);
+  }
+  struct Paint {
+    std::string name;
+    int x, y;
+  };
+  std::vector<Paint> painted;
+  void paintSprite(std::string_view name, int x, int y) override {
+    painted.push_back({std::string(name), x, y});
+  }
+  // The sprite sizes of the race program's sheets.
+  int spriteHeight(std::string_view name) override {
+    static const std::map<std::string, int, std::less<>> heights = {
+        {"Puu1", 93},   {"Puu2", 93},   {"Puu3", 56},    {"Puska1", 29}, {"Puska2", 16},
+        {"Kivi1", 20},  {"Puu4", 43},   {"Puu5", 93},    {"Puu6", 76},   {"Roskis1", 22},
+        {"Kyltti1", 44}, {"Kyltti2", 37}, {"Hot1", 58}};
+    auto it = heights.find(name);
+    return it == heights.end() ? 7 : it->second;
+  }
+  int boards = 0;
+  bool raceScreen = true;
+  void showBoard() override { ++boards; }
+  void hideBoard() override {}
+  void showRaceScreen(bool on) override { raceScreen = on; }
+  std::vector<std::string> answers;  // for input boxes, in order
+  std::string inputBox(const std::string& prompt, const std::string&) override {
+    messages.push_back(prompt);
+    if (answers.empty()) return "";
+    std::string a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+  }
   void showCursor(bool) override {}
   void message(const std::string& text) override { messages.push_back(text); }
   void applyLeds(const std::array<std::uint8_t, 256>&) override { ++leds; }
@@ -108,6 +143,43 @@ struct Rig {
   Rig() {
     host.files = sampleOrder();
     race.onFault = [this](const Fault& f) { faults.push_back(f.code()); };
+  }
+};
+
+// One tick of the race loop without its pause.
+inline void tick(Race& r) {
+  r.pressed();
+  r.ownCarTick();
+  r.opponentTick();
+  r.engineTick();
+}
+
+// A rig whose race has been set up by Alku (panel defaults from the sample
+// order) and whose lights are green, ready to drive tick by tick.
+struct GreenRig : Rig {
+  explicit GreenRig(std::function<void(Paneeli&)> adjust = {}) {
+    race.alkuMääritykset();
+    if (adjust) adjust(race.panel);
+    race.alkuAsetukset();
+    race.s.running = true;
+    race.s.lightCount = 5;
+    race.s.greenGiven = true;
+    sound.calls.clear();
+    host.calls.clear();
+  }
+  void hold(int key) { race.s.keyState[key] = -1; }
+  void release(int key) { race.keyUp(key); }
+  // Ticks until the player's car finishes (or `limit` ticks); the count.
+  int runToFinish(int limit = 2000) {
+    int n = 0;
+    try {
+      while (race.s.running && n < limit) {
+        tick(race);
+        ++n;
+      }
+    } catch (const Ended&) {
+    }
+    return n;
   }
 };
 

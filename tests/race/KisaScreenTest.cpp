@@ -44,7 +44,7 @@ TEST_F(KisaScreen, PanelShowsTheOrderWithItsCaptions) {
   // An open panel stops the start-up before the race, as in a debug build.
   kisa.race().scene.panelVisible = true;
   kisa.race().scene.panelEnabled = true;
-  kisa.show();
+  kisa.load();
   kisa.syncScene();
   EXPECT_TRUE(forms::dialogLog().empty()) << forms::dialogLog().front().prompt;
 
@@ -112,7 +112,7 @@ TEST_F(KisaScreen, BadOrderFilesAreExplainedAndTheRaceEndsLost) {
 
     Pohja p;
     Kisa k(p, sound, rnd);
-    EXPECT_THROW(k.show(), forms::ProgramEnded);
+    EXPECT_THROW(k.load(), forms::ProgramEnded);
     const auto& log = forms::dialogLog();
     ASSERT_EQ(log.size(), row.expected.size());
     for (std::size_t i = 0; i < log.size(); ++i)
@@ -131,7 +131,7 @@ TEST_F(KisaScreen, DurabilityAboveTenThousandIsToldOnceEachAndTheRaceRuns) {
   auto& esc = kisa.add<forms::Timer>("testEsc");
   esc.onTimer = [] { App::get().keyDown(forms::keys::Escape, 0); };
   esc.setInterval(200);
-  EXPECT_THROW(kisa.show(), forms::ProgramEnded);
+  EXPECT_THROW(kisa.load(), forms::ProgramEnded);
   const auto& log = forms::dialogLog();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].prompt, kisaviesti::HajoHäiriö);
@@ -146,7 +146,7 @@ TEST_F(KisaScreen, EscDuringTheRaceWritesALostRace) {
     App::get().keyDown(forms::keys::Escape, 0);
   };
   esc.setInterval(300);
-  EXPECT_THROW(kisa.show(), forms::ProgramEnded);
+  EXPECT_THROW(kisa.load(), forms::ProgramEnded);
   EXPECT_TRUE(forms::dialogLog().empty());
   EXPECT_EQ(data("voitto.tmp"), "False\r\n");
   EXPECT_EQ(data("ajettu.tmp"), "True\r\n");

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,26 @@ inline void pictures(const fs::path& game) {
   picture(game, kisa + "Lieska.bmp", 30, 20, 255, 160, 0);
   for (int pair = 1; pair <= 5; ++pair) {
     std::string n = kisa + "r" + std::to_string(pair);
-    picture(game, n + "_0.bmp", pair + 2, 7, 255, 255, 255);
-    picture(game, n + "_1.bmp", pair + 2, 7, 0, 0, 0);
+    picture(game, n + "_0.bmp", pair + 2, 7, 0, 0, 0);  // all mark
+    picture(game, n + "_1.bmp", pair + 2, 7, 40, 40, 40);
+  }
+  picture(game, kisa + "Image1.bmp", 400, 300, 10, 10, 40);
+  // Crowd and objects: white masks with a black shape, shapes on black.
+  for (const char* side : {"Ukko", "Ucco"})
+    for (int n = 1; n <= 14; ++n) {
+      int w = n == 11 ? 25 : n == 12 ? 41 : 23, h = n == 11 ? 28 : n == 12 ? 26 : 38;
+      std::string name = kisa + side + std::to_string(n);
+      picture(game, name + "_0.bmp", w, h, 0, 0, 0);
+      picture(game, name + "_1.bmp", w, h, 200, 40 + n * 10, 60);
+    }
+  const std::tuple<const char*, int, int> objects[] = {
+      {"Puu1", 43, 93},   {"Puu2", 51, 93},   {"Puu3", 30, 56},   {"Puska1", 47, 29},
+      {"Puska2", 16, 16}, {"Kivi1", 21, 20},  {"Puu4", 34, 43},   {"Puu5", 48, 93},
+      {"Puu6", 43, 76},   {"Roskis1", 16, 22}, {"Kyltti1", 56, 44}, {"Kyltti2", 9, 37},
+      {"Hot1", 54, 58}};
+  for (auto [name, w, h] : objects) {
+    picture(game, kisa + name + "V.bmp", w, h, 0, 0, 0);
+    picture(game, kisa + name + "M.bmp", w, h, 20, 110, 20);
   }
   const std::string maisemat = "kuvat\\maisemat\\";
   for (int i = 1; i <= 8; ++i)

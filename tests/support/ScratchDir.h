@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 class ScratchDir {
  public:
   ScratchDir() {
@@ -47,4 +49,18 @@ class ScratchDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// Points the installation folder at `dir` for one test and back afterwards.
+class InstallDirAt {
+ public:
+  explicit InstallDirAt(const std::filesystem::path& dir) : old_(files::installDir()) {
+    files::setInstallDir(dir);
+  }
+  ~InstallDirAt() { files::setInstallDir(old_); }
+  InstallDirAt(const InstallDirAt&) = delete;
+  InstallDirAt& operator=(const InstallDirAt&) = delete;
+
+ private:
+  std::filesystem::path old_;
 };

@@ -98,7 +98,7 @@ class RaceProcess : public testing::Test {
 const std::vector<std::string> ResultOrder = {"voitto.tmp", "ajettu.tmp", "hajo.tmp"};
 
 TEST_F(RaceProcess, EscWritesTheResultFilesInOrder) {
-  EXPECT_EQ(run("waitfor Kisa\nwait 500\nkey Escape\n"), 0);
+  EXPECT_EQ(run("waitfor Kisa\nwait 500\nkey Escape\n"), 0) << game.read("dialogs.log");
   EXPECT_EQ(written, ResultOrder);
   EXPECT_EQ(data("voitto.tmp"), "False\r\n");
   EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
@@ -127,5 +127,52 @@ TEST_F(RaceProcess, RefusingToGoOnStillReportsTheRace) {
   EXPECT_EQ(data("voitto.tmp"), "False\r\n");
   EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
 }
+
+// Whole races with a scripted driver: revs up, launches a moment after green
+// (about 5.35 s after the screen shows: 1.35 s of sliding tree, then four
+// one-second steps), lets the automatic gearbox work and closes the board.
+struct RaceRow {
+  const char* what;
+  const char* power;        // tiedot.tmp line 1
+  std::vector<std::string> opponent;
+  int launchMs;             // after the race screen shows
+  const char* voitto;
+};
+
+class ScriptedRace : public RaceProcess, public testing::WithParamInterface<RaceRow> {};
+
+TEST_P(ScriptedRace, WritesTheOutcome) {
+  const RaceRow& row = GetParam();
+  racefixture::Files order = racefixture::sampleOrder();
+  order["tiedot.tmp"][0] = row.power;
+  order["tiedot.tmp"][7] = "Auto";
+  order["vastus.tmp"] = row.opponent;
+  racefixture::order(game.path(), order);
+  game.write("Data/setup.ini", "[Säädöt]\r\nnopeus=2\r\n");
+  std::string script = "waitfor Kisa\ndown Up\nwait " + std::to_string(row.launchMs) +
+                       "\ndown Space\nwait 100\nup Space\nwaitfor Taulu 60000\nwait 200\n"
+                       "key Return\n";
+  EXPECT_EQ(run(script, 90), 0) << dialogs;
+  EXPECT_EQ(data("voitto.tmp"), std::string(row.voitto) + "\r\n");
+  EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
+  EXPECT_EQ(data("äänentaso.tmp"), "True\r\n");
+  EXPECT_EQ(written, (std::vector<std::string>{"äänentaso.tmp", "voitto.tmp", "ajettu.tmp",
+                                               "hajo.tmp"}));
+}
+
+const std::vector<std::string> TestDrive = {"", " 50 ", " 4 ", " 35 ", "False", " 0 ", " 26 ", " 5 "};
+const std::vector<std::string> Monster = {"Kupla", " 900 ", " 6 ", " 300 ", "True", " 15 ", " 34 ", " 9 "};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptedRace,
+    testing::Values(RaceRow{"strong car beats a test drive", " 100 ", TestDrive, 5700, "True"},
+                    RaceRow{"false start loses", " 100 ", TestDrive, 2500, "False"},
+                    RaceRow{"weak car loses to 900 hp", " 30 ", Monster, 5700, "False"}),
+    [](const auto& info) {
+      std::string n = info.param.what;
+      for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return n;
+    });
 
 }  // namespace

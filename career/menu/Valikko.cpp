@@ -1,0 +1,155 @@
+#include "career/menu/Valikko.h"
+
+#include "career/menu/Ruudut.h"
+#include "career/menu/Salasanat.h"
+#include "career/menu/ValikkoSaannot.h"
+#include "career/model/Pelitilanne.h"
+#include "career/season/AloitusNaytto.h"
+#include "common/Guard.h"
+#include "common/PrintForm.h"
+#include "common/Rnd.h"
+#include "common/äänet.h"
+
+using namespace forms;
+
+namespace ura {
+
+const ValikonKohde valikonKohteet[7] = {
+    {"Autokauppa", "Autot", "autokauppa"}, {"Tekniikka", "Tek", "tekniikka"}, {"Työstö", "Työstö", "työstö"},
+    {"Talli", "Tal", "talli"},             {"Taulukko", "Taulukko", "taulukko"}, {"Kisat", "Kisat", "kisat"},
+    {"Raha-asiat", "rahaasiat", "raha"}};
+
+namespace {
+
+const char* const suljettavat[] = {"Autot", "Tek",       "Tal",   "Työstö",   "Kisat",  "Taulukko",
+                                   "Rahaasiat", "Talli", "Säädöt", "Tallissa", "Tilanne"};
+
+Label& teksti(Form& f, const char* nimi, int indeksi, double x, double y, double w, double koko, Color c,
+              Align a = Align::Left) {
+  Label& l = f.add<Label>(nimi, indeksi);
+  l.move(x, y, w, koko * 30 + 60);
+  l.font = Font{"Arial", koko, true};
+  l.foreColor = c;
+  l.alignment = a;
+  return l;
+}
+
+void asetaJosEri(Label& l, const std::string& arvo) {
+  if (l.caption == arvo) return;
+  l.caption = arvo;
+  App::get().invalidate();
+}
+
+constexpr Color Kulta = rgb(255, 214, 90);
+constexpr Color Vaalea = rgb(235, 235, 235);
+
+}  // namespace
+
+Valikko::Valikko(Ruudut& ruudut)
+    : Form("Valikko"),
+      Otsikko(teksti(*this, "Label1", -1, 150, 150, 1950, 10, Vaalea)),
+      Rahaz(teksti(*this, "Rahaz", -1, 150, 420, 1950, 14, Kulta)),
+      Päiväys{&teksti(*this, "Päiväys", 0, 150, 870, 330, 10, Vaalea),
+              &teksti(*this, "Päiväys", 1, 480, 870, 600, 10, Vaalea),
+              &teksti(*this, "Päiväys", 2, 1110, 870, 1000, 10, Vaalea)},
+      Image{},
+      nappi{},
+      Label3(teksti(*this, "Label3", -1, 0, 8280, 2250, 10, Vaalea, Align::Center)),
+      Label2(teksti(*this, "Label2", -1, 0, 8640, 2250, 10, Vaalea, Align::Center)),
+      Tyhjä(add<PictureBox>("Tyhjä")),
+      Timer1(add<Timer>("Timer1")),
+      ruudut_(ruudut),
+      t_(ruudut.tilanne) {
+  move(0, 0, 2250, 9000);
+  backColor = colors::Black;
+  mousePointer = MousePointer::Custom;
+  Otsikko.caption = "Raha:";
+  Rahaz.mousePointer = MousePointer::Hand;
+  Rahaz.onClick = [this] { salasana(); };
+
+  for (int i = 0; i < 7; ++i) {
+    const double y = 1230 + 1000.0 * i;
+    Image[i] = &add<forms::Image>("Image" + std::to_string(i + 1));
+    Image[i]->stretch = true;
+    Image[i]->move(495, y, 1260, 630);
+    Image[i]->mousePointer = MousePointer::Hand;
+    nappi[i] = &teksti(*this, ("nappi" + std::to_string(i + 1)).c_str(), -1, 0, y + 640, 2250, 12, Vaalea,
+                       Align::Center);
+    nappi[i]->caption = valikonKohteet[i].teksti;
+    nappi[i]->mousePointer = MousePointer::Hand;
+    korostukset_.lisaa(*Image[i], *nappi[i], 14, 12);
+    Image[i]->onClick = nappi[i]->onClick = [this, i] { avaa(i); };
+  }
+  Label3.caption = "Vaihda kappaletta";
+  Label3.mousePointer = MousePointer::Hand;
+  korostukset_.lisaa(Label3, Label3, 12, 10);
+  Label3.onClick = [] {
+    // Without music on there is no player to move to the next piece.
+    if (äänet().asetukset.MusaPaalla) äänet().soitabiisi();
+  };
+  Label2.caption = "Lopeta";
+  Label2.mousePointer = MousePointer::Hand;
+  korostukset_.lisaa(Label2, Label2, 12, 10);
+  Label2.onClick = [this] { lopeta(); };
+  Tyhjä.visible = false;
+
+  onMouseMove = [this](int, int, double, double) { korostukset_.palauta(); };
+  onClick = [this] { SuljeNakymat(); };
+  Timer1.onTimer = [this] { tick(); };
+}
+
+void Valikko::lataaKuvat(Guard& g) {
+  for (int i = 0; i < 7; ++i)
+    g.step([&] { Image[i]->setPicture(LoadPicture(std::string("kuvat\\napit\\") + valikonKohteet[i].kuva + ".jpg")); });
+}
+
+void Valikko::tick() {
+  asetaJosEri(Rahaz, printform::shownSingle(t_.Raha));
+  asetaJosEri(*Päiväys[0], std::to_string(t_.Kuukausi));
+  asetaJosEri(*Päiväys[1], std::to_string(t_.Vuosi));
+  asetaJosEri(*Päiväys[2], t_.Vuodenaika);
+  Kohde* k = ruudut_.etsiKohde(Nakyma);
+  if (!k || !k->visible() || k->left >= KohdePerilla) return;
+  k->left = liukuAskel(k->left, t_.Scrollaus);
+  App::get().invalidate();
+  if (k->left >= KohdePerilla) k->perilla();
+}
+
+void Valikko::SuljeNakymat() {
+  for (const char* nimi : suljettavat)
+    if (Kohde* k = ruudut_.etsiKohde(nimi)) k->hide();
+}
+
+void Valikko::avaa(int nro) {
+  Kohde& k = ruudut_.kohde(valikonKohteet[nro].nakyma);
+  k.ennenAvausta();
+  Nakyma = valikonKohteet[nro].nakyma;
+  k.move(KohdeAlku, 0, KohdeLeveys, k.height);
+  // Nothing guards this load: a screen whose picture is missing opens without it.
+  if (k.taustaPuuttuu()) {
+    try {
+      k.lataaTausta();
+    } catch (const Fault&) {
+    }
+  }
+  SuljeNakymat();
+  k.show();
+  k.avattu();
+  setFocus();
+  if (äänet().asetukset.ValikkoAanet) äänet().Wav_Liuku();
+}
+
+void Valikko::salasana() {
+  const std::string sana = InputBox(SalasanaKehote, SalasanaOtsikko, "");
+  if (!kaytaSalasanaa(t_, lueSalasanat(), sana)) MsgBox(VaaraSalasana);
+}
+
+void Valikko::lopeta() {
+  const char* kysymys = lopetusKysymykset[static_cast<std::size_t>(rng().draw(7))];
+  if (MsgBox(kysymys, mb::YesNo | mb::Question, LopetusOtsikko) != answer::Yes) return;
+  palautaNaytto();
+  if (äänet().asetukset.MusaPaalla || äänet().asetukset.ValikkoAanet) äänet().sammutamasiina();
+  endProgram(0);
+}
+
+}  // namespace ura

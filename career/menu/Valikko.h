@@ -1,0 +1,62 @@
+#pragma once
+// The hub: a narrow panel on the left edge with the money, the date, seven
+// picture buttons that slide their screens in beside it, the next music
+// track and quitting. Its timer keeps the labels in step with the career
+// record and moves the opened screen to its place.
+#include <string>
+
+#include "career/menu/Korostus.h"
+#include "platform/forms/forms.h"
+
+class Guard;
+struct Pelitilanne;
+
+namespace ura {
+
+class Ruudut;
+
+class Valikko : public forms::Form {
+ public:
+  explicit Valikko(Ruudut& ruudut);
+
+  // Opens destination `nro` (0 "Autokauppa" .. 6 "Raha-asiat").
+  void avaa(int nro);
+  // Hides every destination screen.
+  void SuljeNakymat();
+  // One tick of the timer: the labels, then the slide of the opened screen.
+  void tick();
+  void salasana();
+  void lopeta();
+  void lataaKuvat(Guard& g);
+  // The empty picture every screen compares with to tell a picture is missing.
+  const forms::Picture& tyhja() const { return Tyhjä.picture; }
+
+  // The key of the screen opened last ("Autot" .. "rahaasiat"); "" at first.
+  std::string Nakyma;
+
+  forms::Label& Otsikko;
+  forms::Label& Rahaz;
+  forms::Label* Päiväys[3];
+  forms::Image* Image[7];
+  forms::Label* nappi[7];
+  forms::Label& Label3;
+  forms::Label& Label2;
+  forms::PictureBox& Tyhjä;
+  forms::Timer& Timer1;
+
+ private:
+  Ruudut& ruudut_;
+  Pelitilanne& t_;
+  Korostukset korostukset_;
+};
+
+// The seven destinations: the caption of the button, the key of its screen
+// and the button's picture in `kuvat\napit`.
+struct ValikonKohde {
+  const char* teksti;
+  const char* nakyma;
+  const char* kuva;
+};
+extern const ValikonKohde valikonKohteet[7];
+
+}  // namespace ura

@@ -1,0 +1,112 @@
+#include "career/season/UusiTilanne.h"
+
+#include <functional>
+
+#include "career/market/Markkinat.h"
+#include "career/market/Sponsoritarjous.h"
+#include "career/menu/Ilmotus.h"
+#include "career/menu/Pohja.h"
+#include "career/menu/Ruudut.h"
+#include "career/menu/Valikko.h"
+#include "career/model/Pelitilanne.h"
+#include "career/model/SavedGame.h"
+#include "career/season/Aloitus.h"
+#include "career/season/Arvonta.h"
+#include "common/Guard.h"
+#include "common/Ini.h"
+#include "common/PrintForm.h"
+#include "common/Rnd.h"
+#include "common/äänet.h"
+
+using namespace forms;
+
+namespace ura {
+
+namespace {
+
+// Music, effects or menu sounds on: the sound system starts; music on: the music too.
+void kaynnistaAanet() {
+  const ÄäniAsetukset a = ÄäniAsetukset::lue(ini::setupFile());
+  if (a.MusaPaalla || a.TehostePaalla || a.ValikkoAanet) äänet().ÄäniMääritykset();
+  if (a.MusaPaalla) äänet().soitabiisi();
+}
+
+void sponsoritarjoukset(Ruudut& r, Guard& g) {
+  const int tarjouksia = rng().draw(5, 1);
+  for (int i = 0; i < tarjouksia; ++i)
+    g.step([&] {
+      if (auto rivi = arvoSponsoritarjous(r.tilanne, rng())) r.ilmotus().lisaaHistoriaan(*rivi);
+    });
+}
+
+void tausta(Ruudut& r, Guard& g, const char* ruutu) {
+  g.step([&] { r.kohde(ruutu).lataaTausta(); });
+}
+
+// The thirteen loading steps, in order.
+std::vector<std::function<void(Guard&)>> latausvaiheet(Ruudut& r) {
+  Aloitus& a = r.aloitus();
+  return {
+      [&](Guard& g) {
+        g.step([&] {
+          Arvonta(a.Nimiz.text(), rng(), g, [&] { a.kasvataLatausta(LatausRivi, false); });
+        });
+      },
+      [&](Guard& g) { g.step([&] { r.valikko().picture = LoadPicture("kuvat\\vasen3.jpg"); }); },
+      [&](Guard& g) {
+        tausta(r, g, "Autot");
+        tausta(r, g, "Tek");
+      },
+      [&](Guard& g) {
+        g.step([&] {
+          Picture ikkuna = LoadPicture("kuvat\\moottori4.jpg");
+          if (auto* p = dynamic_cast<PictureBox*>(r.kohde("Tek").find("Ikkuna"))) p->setPicture(ikkuna);
+        });
+      },
+      [&](Guard& g) { tausta(r, g, "Työstö"); },
+      [&](Guard& g) { tausta(r, g, "Tal"); },
+      [&](Guard& g) { tausta(r, g, "Talli"); },
+      [&](Guard& g) { tausta(r, g, "Taulukko"); },
+      [&](Guard& g) { tausta(r, g, "Rahaasiat"); },
+      [&](Guard& g) { tausta(r, g, "Kisat"); },
+      [&](Guard& g) { tausta(r, g, "Säädöt"); },
+      [&](Guard& g) { tausta(r, g, "Lehti"); },
+      [&](Guard& g) { tausta(r, g, "Veto"); },
+  };
+}
+
+void avaaValikko(Ruudut& r) {
+  Valikko& v = r.valikko();
+  v.Timer1.setInterval(1);
+  r.pohja().show();
+  v.move(0, 0);
+  r.aloitus().hide();
+  r.pohja().enabled = false;
+  v.show();
+  v.setFocus();
+}
+
+}  // namespace
+
+void UusiTilanne(Ruudut& r) {
+  Aloitus& a = r.aloitus();
+  Pelitilanne& t = r.tilanne;
+  Guard g;
+  g.step([&] { a.naytaLataus(); });
+  g.step([&] { kirjoitaTilanneNro(t.TilanneNro); });
+  g.step([&] { kaynnistaAanet(); });
+  // The name as typed and the money of the chosen difficulty, with every
+  // other starting value of a career (month 5 of 1990, "3 Divisioona", the
+  // start limits ...).
+  g.step([&] { aloitaUusiTilanne(t, a.Nimiz.text(), static_cast<float>(printform::toNumber(a.summa.caption))); });
+  sponsoritarjoukset(r, g);
+  for (auto& vaihe : latausvaiheet(r)) {
+    a.kasvataLatausta(LatausAskel);
+    vaihe(g);
+  }
+  a.kasvataLatausta(LatausAskel);
+  g.step([&] { markkinoidenKasittely(t); });
+  g.step([&] { avaaValikko(r); });
+}
+
+}  // namespace ura

@@ -1,0 +1,22 @@
+#pragma once
+// A new career, from the start screen's "Uusi tilanne" to the hub: the career
+// number written back, the sound started as the options say, the record set
+// to its starting values with the chosen name and money, one to five sponsor
+// offers, the rosters of all seven series drawn, the pictures of the main
+// screens loaded behind the loading bar, the market's first processing, and
+// the hub shown over the black background. Every step is guarded: a step
+// that fails is explained and the next one runs.
+
+namespace ura {
+
+class Ruudut;
+
+void UusiTilanne(Ruudut& ruudut);
+
+// How much the loading bar grows: 100 position units before each of the
+// thirteen loading steps and once after the last, 5 for every roster row.
+inline constexpr double LatausAskel = 100;
+inline constexpr double LatausRivi = 5;
+inline constexpr int Latausvaiheita = 13;
+
+}  // namespace ura

@@ -1,0 +1,15 @@
+#pragma once
+// The results board `Taulu`: the result title, the winner's car, the
+// player's reaction and final time, fixed record texts and the breakdowns.
+#include "platform/forms/forms.h"
+
+struct TauluScene;
+
+class Taulu : public forms::Form {
+ public:
+  Taulu();
+  // The board's values from the race; the winner's car picture is given.
+  void fill(const TauluScene& t, const forms::Picture& winner);
+  // The close button (a click) and any key on the board.
+  forms::ClickHandler onClose, onKey;
+};

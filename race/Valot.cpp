@@ -1,0 +1,80 @@
+// The start-light tree and the keys: the tree slides in, counts down in real
+// seconds with the keyboard's lock lamps, and gives green; keys are held
+// state for the race loop; Shift before green asks for the access code.
+#include "race/Layout.h"
+#include "race/Luvut.h"
+#include "race/Race.h"
+
+void Race::setLeds(bool on) {
+  std::uint8_t v = on ? 1 : 0;
+  s.ledState[led::NumLock] = s.ledState[led::CapsLock] = s.ledState[led::ScrollLock] = v;
+  host_.applyLeds(s.ledState);
+}
+
+void Race::lightTick() {
+  if (scene.treeVisible) {
+    if (scene.treeTop <= 0) {
+      scene.treeTop += 70;
+    } else {
+      scene.timer3Interval = 1000;
+      s.lightCount = luvut::int16(s.lightCount + 1.0);
+    }
+    if (scene.car1Top > layout::TreeHideCarTop && !s.falseStart) scene.treeVisible = false;
+  }
+
+  breakdownNotices();
+
+  if (s.lightCount > 1 && s.lightCount < 5) {
+    sound_.set(1, aani::Unchanged, 40, aani::PanUnchanged);
+    sound_.play(1);
+    static const int lamps[] = {led::NumLock, led::CapsLock, led::ScrollLock};
+    int step = s.lightCount - 2;
+    scene.lamps[step] = Lamppu::Puna;
+    s.ledState[lamps[step]] = 1;
+    host_.applyLeds(s.ledState);
+  }
+  if (s.lightCount == 5) {
+    s.greenGiven = true;
+    setLeds(false);
+    scene.lamps[3] = Lamppu::Viher;
+    sound_.set(2, aani::Unchanged, 40, aani::PanUnchanged);
+    sound_.play(2);
+  }
+}
+
+void Race::valoShow() {
+  bool lit = scene.lamps[0] == Lamppu::Puna;
+  scene.lamps.fill(lit ? Lamppu::Puna2 : Lamppu::Puna);
+  setLeds(!lit);
+}
+
+void Race::keyDown(int code) {
+  if (code < 0 || code > 255) return;
+  s.keyState[code] = -1;
+  if (code == 16 && s.lightCount < 5) accessCodePrompt();
+  if (scene.ajatVisible) {
+    // After the finish a key brings the breakdowns onto the board.
+    for (const std::string& v : scene.vikalista) taulu.vikaLista.push_back(v);
+    taulu.visible = true;
+    host_.showBoard();
+  }
+}
+
+void Race::keyUp(int code) {
+  if (s.upHeld) s.upHeld = false;
+  if (code >= 0 && code <= 255) s.keyState[code] = 0;
+}
+
+void Race::accessCodePrompt() {
+  host_.showCursor(true);
+  s.sceneryDrawn = false;
+  scene.timer3Interval = 0;
+  if (host_.inputBox("Tarvitset huijaukseen oikean koodin", "Salasana") == accessCode) {
+    scene.panelVisible = true;
+    scene.panelEnabled = true;
+    debugMode = true;
+  } else {
+    host_.message("Annettu salasana oli väärä");
+    scene.timer3Interval = 1000;
+  }
+}

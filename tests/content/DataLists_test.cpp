@@ -1,0 +1,87 @@
+// The installation's text files: catalogues in the game's code page with
+// CR LF lines, the venues, the sound and career-number files, the display
+// lists, the options file, and the folders the career writes into.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "career/model/Catalogues.h"
+#include "common/Ini.h"
+#include "common/PrintForm.h"
+#include "tests/content/Installed.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+TEST(DataLists, CataloguesHoldEveryKnownNameInOrderInTheGamesCodePage) {
+  for (int k = 0; k < OsaLuokkia; ++k) {
+    SCOPED_TRACE(osaLuokat[k].luettelo);
+    fs::path p = installed::file(luettelonPolku(k));
+    std::string raw = bytes(p);
+    ASSERT_FALSE(raw.empty());
+    EXPECT_EQ(raw.find('\n'), raw.find("\r\n") + 1) << "CR LF line ends";
+    EXPECT_EQ(raw.find("\xC3"), std::string::npos) << "no UTF-8: the code page is Windows-1252";
+    auto lines = files::readLines(p);
+    EXPECT_EQ(lines, tunnetutOsat(k));
+    EXPECT_GE(static_cast<int>(lines.size()), osaLuokat[k].editoriMax);
+  }
+  EXPECT_NE(bytes(installed::file("Data\\perä.txt")).find("pitk\xE4"), std::string::npos)
+      << "ä as the single byte E4";
+}
+
+TEST(DataLists, VenuesSoundFileAndCareerNumber) {
+  auto venues = files::readLines(installed::file("Data\\kisapaikat.txt"));
+  ASSERT_GE(venues.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_FALSE(venues[i].empty());
+  printform::Reader sound(installed::file("data\\äänet.dat"));
+  EXPECT_TRUE(sound.truth());
+  sound.skip(2);
+  EXPECT_GT(sound.whole(), 0);
+  EXPECT_EQ(sound.lineCount(), 5u);
+  printform::Reader number(installed::file("data\\tilannenro.dat"));
+  EXPECT_GE(number.whole(), 0);
+}
+
+TEST(DataLists, DisplayListsEndWithTheirEmptyLine) {
+  for (const char* name : {"Data\\NäytönTarkkuus.txt", "Data\\NäytönHerzit.txt", "Data\\NäytönVärit.txt"}) {
+    SCOPED_TRACE(name);
+    auto lines = files::readLines(installed::file(name));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.back(), "");
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_FALSE(lines[i].empty());
+  }
+  auto resolutions = files::readLines(installed::file("Data\\NäytönTarkkuus.txt"));
+  EXPECT_NE(std::find(resolutions.begin(), resolutions.end(), "800x600"), resolutions.end());
+}
+
+TEST(DataLists, OptionsSuitAModernDesktop) {
+  fs::path ini = installed::file("Data\\setup.ini");
+  struct Key {
+    const char* section;
+    const char* key;
+    int value;
+  };
+  for (Key k : {Key{"Musat", "MusaPäällä", 1}, {"Musat", "TehostePäällä", 1}, {"Musat", "valikkoäänet", 1},
+                {"Musat", "hz", 44100}, {"Musat", "8bit", 0}, {"Musat", "mono", 0}, {"Näyttö", "ResoPäällä", 0},
+                {"Näyttö", "syvyys", 0}, {"Näyttö", "virkistys", 0}}) {
+    SCOPED_TRACE(k.key);
+    EXPECT_EQ(ini::getInt(ini, k.section, k.key, -1), k.value);
+  }
+  EXPECT_GT(ini::getInt(ini, "Musat", "musavolume"), 0);
+  EXPECT_GT(ini::getInt(ini, "Säädöt", "scrollaus"), 0);
+}
+
+TEST(DataLists, TheCareersFoldersExist) {
+  for (const char* folder : {"Data\\nimet", "Data\\tilanteet", "Data\\talli"})
+    EXPECT_TRUE(fs::is_directory(installed::file(folder))) << folder;
+}

@@ -1,0 +1,256 @@
+// The player's car and engine tick by tick.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "FakeRace.h"
+
+namespace {
+
+int count(const std::vector<std::string>& calls, const std::string& call) {
+  return int(std::count(calls.begin(), calls.end(), call));
+}
+
+TEST(OwnCar, SpeedFromDriveGearsAndWheelspin) {
+  fake::GreenRig rig;
+  RaceState& s = rig.race.s;
+  s.launched = s.engineOn = true;
+  s.powerFactor = 4;
+  s.gears = 5;
+  s.gearNo = 0;
+  s.drive = 6;
+  s.wheelspin = 24;
+  s.shiftCounter = 0;
+  rig.race.ownCarTick();
+  // round((6 + 5 - 0 - 1.2) * 0.5) = round(4.9) = 5, shown as floor(5 * 0.8) = 4 km/h
+  EXPECT_EQ(s.speedStep, 5);
+  EXPECT_EQ(rig.race.scene.speed, "4");
+  EXPECT_EQ(rig.race.scene.car1Top, 105);
+}
+
+TEST(OwnCar, NothingMovesBeforeTheLaunch) {
+  fake::GreenRig rig;
+  rig.race.s.drive = 50;
+  rig.race.ownCarTick();
+  EXPECT_EQ(rig.race.scene.car1Top, 100);
+}
+
+// On the limiter the drive holds from tick to tick and every tick tries a
+// backfire (about half of them bang with advanced ignition).
+TEST(OwnCar, LimiterHoldsTheDriveAndBangs) {
+  fake::GreenRig rig([](Paneeli& p) {
+    p.Väliz = "20";
+    p.Sytkäz = "-1";
+  });
+  RaceState& s = rig.race.s;
+  s.launched = s.engineOn = true;
+  s.gearNo = s.gears;  // top gear: no more changes
+  s.shiftCounter = 0;
+  s.wheelspin = 0;
+  s.rph = 26;
+  s.prevRph = 25;
+  s.prevDrive = 100;
+  s.drive = 100;
+  std::vector<int> drives;
+  for (int i = 0; i < 200; ++i) {
+    rig.race.ownCarTick();
+    drives.push_back(s.drive);
+  }
+  EXPECT_TRUE(std::all_of(drives.begin() + 1, drives.end(), [&](int d) { return d == drives[1]; }));
+  int bangs = count(rig.sound.calls, "play 6") + count(rig.sound.calls, "play 7");
+  EXPECT_GT(bangs, 70);
+  EXPECT_LT(bangs, 130);
+}
+
+TEST(OwnCar, ManualGearboxChangesOnlyWhenSpaceIsReleased) {
+  fake::GreenRig rig([](Paneeli& p) { p.scroll = 2; });
+  RaceState& s = rig.race.s;
+  s.launched = s.engineOn = true;
+  s.gearNo = 1;
+  s.shiftCounter = 0;
+  s.wheelspin = 0;
+  s.rph = 25.5f;  // on the limiter, where an automatic box would change
+  s.prevRph = 25;
+  s.drive = s.prevDrive = 50;
+  for (int i = 0; i < 50; ++i) fake::tick(rig.race);
+  EXPECT_EQ(s.gearNo, 1);
+
+  rig.hold(32);
+  for (int i = 0; i < 2 * s.shiftTicks; ++i) fake::tick(rig.race);
+  EXPECT_EQ(s.gearNo, 1);
+  EXPECT_GT(s.shiftCounter, 0);
+  rig.release(32);
+  for (int i = 0; i < s.shiftTicks; ++i) fake::tick(rig.race);
+  EXPECT_EQ(s.gearNo, 2);
+}
+
+TEST(OwnCar, AutomaticGearboxChangesAtTheLimiter) {
+  fake::GreenRig rig;
+  RaceState& s = rig.race.s;
+  s.launched = s.engineOn = true;
+  s.gearNo = 1;
+  s.shiftCounter = 0;
+  s.wheelspin = 0;
+  s.rph = 25.5f;
+  s.prevRph = 25;
+  s.drive = s.prevDrive = 50;
+  for (int i = 0; i <= s.shiftTicks + 1; ++i) fake::tick(rig.race);
+  EXPECT_EQ(s.gearNo, 2);
+}
+
+TEST(Engine, StartsWithUpAndRevsAtStandstill) {
+  fake::GreenRig rig;
+  RaceState& s = rig.race.s;
+  rig.race.ylös();
+  EXPECT_TRUE(s.engineOn);
+  // revRate 2: (0 + 2 + 0) / 2 = 1, then the start adds idle 6 / 3.
+  EXPECT_FLOAT_EQ(s.rph, 3.0f);
+  rig.hold(38);
+  EXPECT_EQ(rig.sound.calls[0], "set 3 -1 50 -80");
+  EXPECT_EQ(count(rig.sound.calls, "loop 20"), 1);
+  for (int i = 0; i < 40; ++i) fake::tick(rig.race);
+  EXPECT_GT(s.rph, 20);
+  EXPECT_LE(s.rph, s.rphMax);
+  rig.release(38);
+  for (int i = 0; i < 60; ++i) fake::tick(rig.race);
+  EXPECT_LT(s.rph, 12);  // back toward idle
+}
+
+// An idle setting below 5 lets the revs wander by one a tick until it stalls.
+TEST(Engine, LowIdleWandersAndStalls) {
+  fake::GreenRig rig([](Paneeli& p) { p.Tyhjäkäyntiz = "3"; });
+  RaceState& s = rig.race.s;
+  s.engineOn = true;
+  s.rph = 4;
+  int ticks = 0;
+  float before = s.rph;
+  while (s.engineOn && ticks < 10000) {
+    rig.race.engineTick();
+    // One step of the wander, and at most one more of the fall toward idle.
+    if (s.engineOn) EXPECT_LE(std::abs(s.rph - before), 2.0f);
+    before = s.rph;
+    ++ticks;
+  }
+  EXPECT_FALSE(s.engineOn);
+  EXPECT_EQ(s.rph, 0);
+  for (const char* stop : {"stop 12", "stop 13", "stop 15", "stop 20"})
+    EXPECT_EQ(count(rig.sound.calls, stop), 1) << stop;
+}
+
+TEST(Engine, BadTuningJumpsTheRevsAndMisfires) {
+  fake::GreenRig rig([](Paneeli& p) { p.huonosäätöz = "20"; });
+  RaceState& s = rig.race.s;
+  s.engineOn = true;
+  s.upHeld = true;  // no fall toward idle
+  int jumps = 0, misfires = 0;
+  for (int i = 0; i < 300; ++i) {
+    s.rph = 15;
+    rig.sound.calls.clear();
+    rig.race.engineTick();
+    // floor(20 / 2 * rnd) - 20 / 3: from -6.67 up to +2.33
+    EXPECT_GE(s.rph, 15 - 20 / 3.0f - 0.001f);
+    EXPECT_LE(s.rph, 15 + 9 - 20 / 3.0f + 0.001f);
+    if (s.rph != 15) ++jumps;
+    for (const auto& c : rig.sound.calls)
+      if (c.rfind("set 15 ", 0) == 0) ++misfires;
+  }
+  EXPECT_GT(jumps, 120);     // three draws in five
+  EXPECT_GT(misfires, 80);   // two in five
+  EXPECT_LT(misfires, 160);
+}
+
+TEST(Engine, BoostWearsTheTurbo) {
+  const std::pair<int, int> rows[] = {{30, 250}, {20, 1000}};
+  for (auto [boost, ticks] : rows) {
+    fake::GreenRig rig([&](Paneeli& p) {
+      p.turboz = 1;
+      p.ahtosäätöz = boost;
+    });
+    for (int i = 0; i < ticks - 1; ++i) rig.race.engineTick();
+    EXPECT_GT(rig.race.s.turboLife, 0) << boost;
+    rig.race.engineTick();
+    EXPECT_EQ(rig.race.s.turboLife, 0) << boost;
+  }
+  fake::GreenRig none([](Paneeli& p) {
+    p.turboz = 1;
+    p.ahtosäätöz = 10;
+  });
+  for (int i = 0; i < 1000; ++i) none.race.engineTick();
+  EXPECT_EQ(none.race.s.turboLife, 10000);
+}
+
+TEST(Engine, RevNeedleTurnsWithTheRevs) {
+  fake::GreenRig rig;
+  rig.race.s.rph = 0;
+  rig.race.laskeMittarit();
+  // 210 degrees from straight up, clockwise: down and to the left.
+  EXPECT_NEAR(rig.race.scene.needleTipX, 48 - 16.5, 1e-9);
+  EXPECT_NEAR(rig.race.scene.needleTipY, 48 + 33 * 0.8660254037844386, 1e-9);
+  rig.race.s.rph = 40 / 8.5 * 6;  // 240 degrees further: 90, straight right
+  rig.race.laskeMittarit();
+  EXPECT_NEAR(rig.race.scene.needleTipX, 48 + 33, 1e-4);
+  EXPECT_NEAR(rig.race.scene.needleTipY, 48, 1e-4);
+}
+
+TEST(Engine, GearLabelShowsHDuringAChangeOrWithTheEngineOff) {
+  fake::GreenRig rig;
+  RaceState& s = rig.race.s;
+  rig.race.engineTick();
+  EXPECT_EQ(rig.race.scene.gearLabel, "H");
+  s.engineOn = true;
+  s.rph = 10;
+  rig.race.engineTick();
+  EXPECT_EQ(rig.race.scene.gearLabel, "0");
+  s.shiftCounter = 2;
+  rig.race.engineTick();
+  EXPECT_EQ(rig.race.scene.gearLabel, "H");
+}
+
+TEST(Engine, FlameLastsOneTick) {
+  fake::GreenRig rig([](Paneeli& p) { p.Sytkäz = "-1"; });
+  RaceState& s = rig.race.s;
+  int shown = 0;
+  for (int i = 0; i < 200 && !shown; ++i) {
+    rig.race.pauketta();
+    if (rig.race.scene.flameVisible) shown = i + 1;
+  }
+  ASSERT_GT(shown, 0);
+  s.engineOn = false;
+  rig.race.engineTick();  // the tick it was lit in
+  EXPECT_TRUE(rig.race.scene.flameVisible);
+  rig.race.engineTick();
+  EXPECT_FALSE(rig.race.scene.flameVisible);
+}
+
+TEST(Wheelspin, WearsTheTyresAndLeavesMarks) {
+  fake::GreenRig rig([](Paneeli& p) { p.RengasHajoz = "1"; });
+  RaceState& s = rig.race.s;
+  s.launched = s.engineOn = true;
+  s.shiftCounter = 0;
+  s.gearNo = 1;
+  s.rph = 10;
+  s.wheelspin = 500;
+  s.markSide = 1;
+  rig.race.ownCarTick();
+  // The revs first grow to 10 + 10 * 0.05 + 2 * 0.05 + 4 * 0.15 = 11.2, so
+  // 500 - (20 * 0.2 + 11.2 * 0.1 + 1 * 2) = 492.88; the tyres lose 492.88 * 0.03.
+  EXPECT_NEAR(s.wheelspin, 492.88, 0.001);
+  EXPECT_NEAR(s.tyreLife, 10 - 14.7864, 0.001);
+  ASSERT_EQ(rig.host.painted.size(), 1u);
+  EXPECT_EQ(rig.host.painted[0].name, "Raita1");
+  EXPECT_EQ(rig.host.painted[0].x, 300);  // round((4425 + 150) * 0.0655) = round(299.66)
+  rig.race.ownCarTick();
+  EXPECT_TRUE(s.punctured);
+  EXPECT_EQ(rig.race.scene.vikalista, std::vector<std::string>{"Kumi puhkesi"});
+}
+
+TEST(Wheelspin, LockedRearLeavesNoMarks) {
+  fake::GreenRig rig;
+  RaceState& s = rig.race.s;
+  s.launched = s.engineOn = s.lockedRear = true;
+  s.wheelspin = 500;
+  rig.race.ownCarTick();
+  EXPECT_TRUE(rig.host.painted.empty());
+}
+
+}  // namespace

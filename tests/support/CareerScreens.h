@@ -1,0 +1,100 @@
+#pragma once
+// A throw-away installation for the career program's screens: the test
+// installation of the career model with a car for every series, a few
+// sponsor logos, the career number, an options file and every picture the
+// start screen, the hub, the notice box and the destinations load (small
+// flat pictures, one colour each), in test mode with a fresh fault count.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "career/menu/Ruudut.h"
+#include "career/model/Pelitilanne.h"
+#include "career/season/Aloitus.h"
+#include "common/FaultHandler.h"
+#include "common/Ini.h"
+#include "platform/forms/forms.h"
+#include "tests/support/CareerFixture.h"
+#include "tests/support/Screens.h"
+
+inline constexpr const char* uranKuvat[] = {
+    "kuvat/aloitus.jpg",         "kuvat/napit/uusi.jpg",       "kuvat/napit/vanha.jpg",
+    "kuvat/napit/asetukset.jpg", "kuvat/vasen3.jpg",           "kuvat/napit/autokauppa.jpg",
+    "kuvat/napit/tekniikka.jpg", "kuvat/napit/työstö.jpg",     "kuvat/napit/talli.jpg",
+    "kuvat/napit/taulukko.jpg",  "kuvat/napit/kisat.jpg",      "kuvat/napit/raha.jpg",
+    "kuvat/ilmoitus.jpg",        "kuvat/napit/nappi.jpg",      "kuvat/logo.jpg",
+    "kuvat/autokauppa.jpg",      "kuvat/moottori3.jpg",        "kuvat/moottori4.jpg",
+    "kuvat/työstö2.jpg",         "kuvat/autotalli.jpg",        "kuvat/talli.jpg",
+    "kuvat/Taulukko.jpg",        "kuvat/toimisto2.jpg",        "kuvat/kisa.jpg",
+    "kuvat/säädöt.jpg",          "kuvat/lehti.jpg",            "kuvat/veto.jpg",
+    "kuvat/tallennus.jpg"};
+
+// One car per price window of the roster draw, cheapest first.
+inline constexpr std::pair<const char*, int> uranAutot[] = {
+    {"Pikku", 4000},    {"Kaara", 7000},    {"Sedan", 15000},  {"Kupla", 25000},
+    {"Farmari", 35000}, {"Coupe", 60000},   {"Raketti", 100000}, {"Hirmu", 200000}};
+
+struct UraAsennus : TestInstallation {
+  UraAsennus() {
+    initScreens();
+    resetDialogs();
+    FaultHandler::get().reset();
+    write("Data/TilanneNro.dat", " 41 \r\n");
+    asetus("Näyttö", "ResoPäällä", "0");
+    asetus("Säädöt", "scrollaus", "40");
+    asetus("Säädöt", "autosave", "1");
+    asetus("Musat", "MusaPäällä", "0");
+    for (auto [nimi, hinta] : uranAutot) asennaAuto(*this, nimi, hinta);
+    for (const char* logo : {"Alfa", "Beeta", "Gamma"}) kuva(std::string("kuvat/sponsorit/") + logo + ".jpg");
+    int i = 0;
+    for (const char* k : uranKuvat) {
+      kuva(k, forms::rgb(40 + 7 * i, 60 + 5 * i, 90 + 3 * i));
+      ++i;
+    }
+  }
+  void asetus(std::string_view osio, std::string_view avain, std::string_view arvo) const {
+    ini::writeString(ini::setupFile(), osio, avain, arvo);
+  }
+  void kuva(const std::string& polku, forms::Color c = forms::colors::Gray) const {
+    std::filesystem::path p = dir / polku;
+    std::filesystem::create_directories(p.parent_path());
+    forms::Picture::filled(64, 48, c).save(p);
+  }
+  void poista(std::string_view polku) const { std::filesystem::remove(dir / polku); }
+  // The installation's own pictures in place of the flat ones, where the
+  // content is built, so that screenshots show the game as a player sees it.
+  void oikeatKuvat() const {
+    for (const char* k : uranKuvat) {
+      const std::filesystem::path oikea = files::resolveIn(PELVANTO2_GAME_DIR, k);
+      if (std::filesystem::exists(oikea))
+        std::filesystem::copy_file(oikea, dir / k, std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+  // Faults the handler has been given since the installation was made.
+  int vikoja() const { return FaultHandler::get().count(); }
+};
+
+// The dialogs whose prompt holds the text.
+inline int dialogeja(std::string_view teksti) {
+  int n = 0;
+  for (const auto& d : forms::dialogLog())
+    if (d.prompt.find(teksti) != std::string::npos) ++n;
+  return n;
+}
+
+// The career program's screens over a fresh installation, made anew by
+// aloitus(), which shows the start screen and so runs its start-up.
+struct UranRuudut : ::testing::Test {
+  UraAsennus asennus;
+  Pelitilanne t;
+  std::unique_ptr<ura::Ruudut> ruudut;
+
+  ura::Aloitus& aloitus() {
+    ruudut.reset();
+    ruudut = std::make_unique<ura::Ruudut>(t);
+    ruudut->aloitus().show();
+    return ruudut->aloitus();
+  }
+};
