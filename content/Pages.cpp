@@ -333,7 +333,7 @@ void addPageJobs(Jobs& jobs) {
   add("kuvat/vasen3.jpg", hubPanel);
   add("kuvat/ilmoitus.jpg", noticePlate);
   add("kuvat/voittotaulu.jpg", [](std::uint32_t s) { return resultsCard(480, 420, s); });
-  add("kuvat/kisaruutu/Taulu.jpg", [](std::uint32_t s) { return resultsCard(400, 300, s); });
+  add("kuvat/kisa/Image1.bmp", [](std::uint32_t s) { return resultsCard(400, 300, s); });
   add("kuvat/asetukset.jpg", settingsPicture);
 }
 
