@@ -249,134 +249,184 @@ void drawCarSide(cairo_t* cr, const CarLook& car) {
   cairo_restore(cr);
 }
 
+namespace {
+
+// Where the cabin sits along a body seen from above (fractions of its length
+// from the nose), by style.
+struct TopLayout {
+  double cabinFront, cabinBack, nose, tail, flare;
+};
+
+TopLayout topLayout(BodyStyle style) {
+  switch (style) {
+    case BodyStyle::Pickup: return {0.3, 0.56, 0.22, 0.06, 0.02};
+    case BodyStyle::Van: return {0.16, 0.97, 0.22, 0.08, 0.0};
+    case BodyStyle::Estate: return {0.31, 0.9, 0.24, 0.07, 0.02};
+    case BodyStyle::Hatch: return {0.3, 0.88, 0.26, 0.1, 0.03};
+    case BodyStyle::Sports: return {0.4, 0.72, 0.42, 0.16, 0.07};
+    case BodyStyle::Roadster: return {0.42, 0.7, 0.4, 0.16, 0.05};
+    case BodyStyle::Fastback: return {0.35, 0.84, 0.26, 0.1, 0.06};
+    case BodyStyle::Coupe: return {0.36, 0.74, 0.28, 0.12, 0.04};
+    case BodyStyle::Classic: return {0.33, 0.74, 0.3, 0.16, 0.05};
+    default: return {0.32, 0.76, 0.24, 0.1, 0.02};
+  }
+}
+
+}  // namespace
+
 void drawCarTop(cairo_t* cr, const CarLook& car, double w, double h) {
-  // Drawn pointing up in a unit box, then turned to point down.
+  // Drawn nose up in its box, then turned to point down the picture.
+  TopLayout lay = topLayout(car.style);
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, M_PI);
   cairo_translate(cr, -w / 2, -h / 2);
-  double bw = w * 0.86, bl = h * 0.94;
-  double x0 = (w - bw) / 2, y0 = (h - bl) / 2;
-  // Shadow.
-  roundRect(cr, x0 + 1.5, y0 + 2, bw, bl, bw * 0.22);
+  const double bw = w * 0.8, bl = h * 0.94;
+  const double x0 = (w - bw) / 2, y0 = (h - bl) / 2, cx = w / 2;
+  const double flare = bw * lay.flare;  // wheel arches standing out
+  // Shadow on the tarmac.
+  roundRect(cr, x0 + 1, y0 + 2, bw, bl, bw * 0.2);
   set(cr, Color{0, 0, 0, 0.45});
   cairo_fill(cr);
-  // Tyres peeking out.
-  double tw = car.wideTyres ? bw * 0.2 : bw * 0.14, tl = bl * 0.16;
-  set(cr, Color::hex(0x111111));
-  for (double fy : {0.2, 0.72}) {
-    bool rear = fy > 0.5;
-    double t = rear && car.wideTyres ? tw * 1.3 : tw;
-    cairo_rectangle(cr, x0 - t * 0.35, y0 + bl * fy, t, tl);
-    cairo_rectangle(cr, x0 + bw - t * 0.65, y0 + bl * fy, t, tl);
+  // Tyres under the arches.
+  double tw = car.wideTyres ? bw * 0.19 : bw * 0.14, tl = bl * 0.17;
+  for (double fy : {0.17, 0.7}) {
+    double t = fy > 0.5 && car.wideTyres ? tw * 1.35 : tw;
+    for (double side : {-1.0, 1.0}) {
+      double tx = side < 0 ? x0 - flare - t * 0.3 : x0 + bw + flare - t * 0.7;
+      roundRect(cr, tx, y0 + bl * fy, t, tl, 1.2);
+      set(cr, Color::hex(0x101010));
+      cairo_fill(cr);
+      cairo_rectangle(cr, tx + t * 0.25, y0 + bl * fy + 1, t * 0.12, tl - 2);
+      set(cr, Color::hex(0x3a3a3a));
+      cairo_fill(cr);
+    }
   }
-  cairo_fill(cr);
-  // Body.
-  double nose = bw * (car.style == BodyStyle::Sports || car.style == BodyStyle::Roadster ? 0.42 : 0.24);
-  std::vector<Pt> outline = {{x0 + bw * 0.08, y0}, {x0 + bw * 0.92, y0}, {x0 + bw, y0 + nose},
-                             {x0 + bw, y0 + bl * 0.9}, {x0 + bw * 0.94, y0 + bl},
-                             {x0 + bw * 0.06, y0 + bl}, {x0, y0 + bl * 0.9}, {x0, y0 + nose}};
-  roundedPolygon(cr, outline, bw * 0.16);
-  cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x0 + bw, 0);
-  stop(g, 0, car.paint.darker(0.45));
-  stop(g, 0.25, car.paint.lighter(0.05));
-  stop(g, 0.42, car.paint.lighter(0.35));
-  stop(g, 0.6, car.paint);
-  stop(g, 1, car.paint.darker(0.5));
+  // The body: nose and tail tapered, arches flared.
+  const double nose = bw * lay.nose, tail = bw * lay.tail;
+  std::vector<Pt> outline = {
+      {x0 + nose * 0.55, y0},
+      {x0 + bw - nose * 0.55, y0},
+      {x0 + bw, y0 + nose},
+      {x0 + bw + flare, y0 + bl * 0.2},
+      {x0 + bw, y0 + bl * 0.4},
+      {x0 + bw, y0 + bl * 0.62},
+      {x0 + bw + flare, y0 + bl * 0.76},
+      {x0 + bw, y0 + bl - tail},
+      {x0 + bw - tail * 0.5, y0 + bl},
+      {x0 + tail * 0.5, y0 + bl},
+      {x0, y0 + bl - tail},
+      {x0 - flare, y0 + bl * 0.76},
+      {x0, y0 + bl * 0.62},
+      {x0, y0 + bl * 0.4},
+      {x0 - flare, y0 + bl * 0.2},
+      {x0, y0 + nose},
+  };
+  roundedPolygon(cr, outline, bw * 0.12);
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0 - flare, 0, x0 + bw + flare, 0);
+  stop(g, 0, car.paint.darker(0.5));
+  stop(g, 0.22, car.paint);
+  stop(g, 0.4, car.paint.lighter(0.4));
+  stop(g, 0.55, car.paint.lighter(0.1));
+  stop(g, 0.85, car.paint.darker(0.2));
+  stop(g, 1, car.paint.darker(0.55));
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
   set(cr, car.paint.darker(0.7));
+  cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
+  // Bumpers.
+  Color bumper = car.chrome ? Color::hex(0xe0e4ea) : Color::hex(0x1e1e20);
+  roundRect(cr, x0 + nose * 0.45, y0 - 0.6, bw - nose * 0.9, 1.6, 0.8);
+  roundRect(cr, x0 + tail * 0.4, y0 + bl - 1.0, bw - tail * 0.8, 1.6, 0.8);
+  set(cr, bumper);
+  cairo_fill(cr);
+  // A crease down the bonnet.
+  double cabinTop = y0 + bl * lay.cabinFront, cabinBottom = y0 + bl * lay.cabinBack;
+  cairo_move_to(cr, cx - bw * 0.18, y0 + 3);
+  cairo_line_to(cr, cx - bw * 0.14, cabinTop - 1);
+  cairo_move_to(cr, cx + bw * 0.18, y0 + 3);
+  cairo_line_to(cr, cx + bw * 0.14, cabinTop - 1);
+  set(cr, Color{0, 0, 0, 0.18});
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  // Cabin: windscreen, roof, rear window (or an open cockpit).
-  double cabinTop, cabinBottom;
-  switch (car.style) {
-    case BodyStyle::Pickup: cabinTop = 0.3; cabinBottom = 0.58; break;
-    case BodyStyle::Van: cabinTop = 0.2; cabinBottom = 0.96; break;
-    case BodyStyle::Estate: cabinTop = 0.3; cabinBottom = 0.9; break;
-    case BodyStyle::Hatch: cabinTop = 0.3; cabinBottom = 0.88; break;
-    case BodyStyle::Sports: cabinTop = 0.38; cabinBottom = 0.72; break;
-    case BodyStyle::Roadster: cabinTop = 0.4; cabinBottom = 0.68; break;
-    case BodyStyle::Fastback: cabinTop = 0.32; cabinBottom = 0.82; break;
-    default: cabinTop = 0.32; cabinBottom = 0.76; break;
-  }
-  double cx0 = x0 + bw * 0.13, cw = bw * 0.74;
-  double cy0 = y0 + bl * cabinTop, ch = bl * (cabinBottom - cabinTop);
+  // Cabin: glass all round (side windows as thin strips), the roof on top.
+  double cw = bw * 0.8, cx0 = cx - cw / 2, ch = cabinBottom - cabinTop;
   if (car.style == BodyStyle::Roadster) {
-    roundRect(cr, cx0, cy0, cw, ch, bw * 0.12);
+    roundRect(cr, cx0 + 1, cabinTop, cw - 2, ch, bw * 0.12);
     set(cr, Color::hex(0x2a1c14));
     cairo_fill(cr);
-    // Seats.
-    set(cr, Color::hex(0x4a3324));
-    roundRect(cr, cx0 + cw * 0.08, cy0 + ch * 0.45, cw * 0.36, ch * 0.45, 2);
-    roundRect(cr, cx0 + cw * 0.56, cy0 + ch * 0.45, cw * 0.36, ch * 0.45, 2);
+    set(cr, Color::hex(0x5a3a26));
+    roundRect(cr, cx0 + cw * 0.12, cabinTop + ch * 0.42, cw * 0.32, ch * 0.48, 2);
+    roundRect(cr, cx0 + cw * 0.56, cabinTop + ch * 0.42, cw * 0.32, ch * 0.48, 2);
     cairo_fill(cr);
-    cairo_rectangle(cr, cx0, cy0 - 1, cw, 2);
-    set(cr, Color::hex(0x8fb0c8));
-    cairo_fill(cr);
+    // Low windscreen.
+    cairo_move_to(cr, cx0 + 1, cabinTop + 1.5);
+    cairo_curve_to(cr, cx0 + cw * 0.3, cabinTop - 1, cx0 + cw * 0.7, cabinTop - 1, cx0 + cw - 1, cabinTop + 1.5);
+    set(cr, Color::hex(0x9ab8d0));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
   } else {
-    roundRect(cr, cx0, cy0, cw, ch, bw * 0.1);
-    set(cr, Color::hex(0x1e2a36));
-    cairo_fill(cr);
-    // Windscreen glare.
-    double ws = ch * 0.22;
-    roundRect(cr, cx0 + 1, cy0 + 1, cw - 2, ws, bw * 0.08);
-    g = cairo_pattern_create_linear(cx0, 0, cx0 + cw, 0);
-    stop(g, 0, Color::hex(0x45627a));
-    stop(g, 0.5, Color::hex(0x9ab8cf));
-    stop(g, 1, Color::hex(0x3a5468));
+    std::vector<Pt> glass = {{cx0 + cw * 0.12, cabinTop}, {cx0 + cw * 0.88, cabinTop}, {cx0 + cw, cabinTop + ch * 0.3},
+                             {cx0 + cw, cabinBottom - ch * 0.1}, {cx0 + cw * 0.9, cabinBottom},
+                             {cx0 + cw * 0.1, cabinBottom}, {cx0, cabinBottom - ch * 0.1}, {cx0, cabinTop + ch * 0.3}};
+    roundedPolygon(cr, glass, bw * 0.08);
+    g = cairo_pattern_create_linear(cx0, cabinTop, cx0 + cw, cabinBottom);
+    stop(g, 0, Color::hex(0x7a98b0));
+    stop(g, 0.45, Color::hex(0x22303c));
+    stop(g, 1, Color::hex(0x3a5264));
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    // Roof.
-    double roofTop = cy0 + ws + 1, roofBottom = cy0 + ch * (car.style == BodyStyle::Pickup ? 0.95 : 0.8);
-    roundRect(cr, cx0 + 1.5, roofTop, cw - 3, roofBottom - roofTop, bw * 0.06);
+    // Roof, inset from the glass, between windscreen and rear window.
+    double roofTop = cabinTop + ch * (car.style == BodyStyle::Van ? 0.12 : 0.26);
+    double roofBottom = cabinBottom - ch * (car.style == BodyStyle::Estate || car.style == BodyStyle::Van ? 0.06 : 0.2);
+    roundRect(cr, cx0 + cw * 0.1, roofTop, cw * 0.8, roofBottom - roofTop, bw * 0.08);
     g = cairo_pattern_create_linear(cx0, 0, cx0 + cw, 0);
-    stop(g, 0, car.paint.darker(0.3));
-    stop(g, 0.45, car.paint.lighter(0.3));
-    stop(g, 1, car.paint.darker(0.35));
+    stop(g, 0, car.paint.darker(0.25));
+    stop(g, 0.4, car.paint.lighter(0.35));
+    stop(g, 1, car.paint.darker(0.3));
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
   }
-  if (car.style == BodyStyle::Pickup) {
-    double by0 = y0 + bl * 0.62;
-    cairo_rectangle(cr, x0 + bw * 0.12, by0, bw * 0.76, bl * 0.33);
+  if (car.style == BodyStyle::Pickup) {  // the load bed behind the cab
+    roundRect(cr, x0 + bw * 0.1, y0 + bl * 0.6, bw * 0.8, bl * 0.34, 1.5);
     set(cr, car.paint.darker(0.55));
     cairo_fill(cr);
   }
-  // Stripes over bonnet, roof and boot.
   if (car.stripe) {
-    set(cr, car.stripeColor.alpha(0.9));
-    cairo_rectangle(cr, x0 + bw * 0.36, y0 + 1, bw * 0.1, bl - 2);
-    cairo_rectangle(cr, x0 + bw * 0.54, y0 + 1, bw * 0.1, bl - 2);
+    set(cr, car.stripeColor.alpha(0.85));
+    cairo_rectangle(cr, cx - bw * 0.16, y0 + 1, bw * 0.1, bl - 2);
+    cairo_rectangle(cr, cx + bw * 0.06, y0 + 1, bw * 0.1, bl - 2);
     cairo_fill(cr);
   }
-  // Bonnet scoop on drag cars.
-  if (car.wideTyres) {
-    roundRect(cr, x0 + bw * 0.36, y0 + bl * 0.08, bw * 0.28, bl * 0.14, 2);
-    set(cr, Color::hex(0x202020));
+  if (car.wideTyres) {  // bonnet scoop
+    roundRect(cr, cx - bw * 0.13, y0 + bl * 0.08, bw * 0.26, bl * 0.14, 1.5);
+    set(cr, Color::hex(0x1a1a1a));
     cairo_fill(cr);
   }
-  // Headlights at the front, tail lights at the back.
-  set(cr, Color::hex(0xfff6d0));
-  cairo_rectangle(cr, x0 + bw * 0.1, y0 + 0.5, bw * 0.2, 1.6);
-  cairo_rectangle(cr, x0 + bw * 0.7, y0 + 0.5, bw * 0.2, 1.6);
-  cairo_fill(cr);
-  set(cr, Color::hex(0xd01010));
-  cairo_rectangle(cr, x0 + bw * 0.08, y0 + bl - 2, bw * 0.22, 1.6);
-  cairo_rectangle(cr, x0 + bw * 0.7, y0 + bl - 2, bw * 0.22, 1.6);
-  cairo_fill(cr);
+  // Lights: headlights at the nose, tail lights at the back.
+  set(cr, Color::hex(0xfff4c8));
+  for (double side : {-1.0, 1.0}) {
+    ellipse(cr, cx + side * bw * 0.32, y0 + 1.6, bw * 0.09, 1.2);
+    cairo_fill(cr);
+  }
+  set(cr, Color::hex(0xd01818));
+  for (double side : {-1.0, 1.0}) {
+    cairo_rectangle(cr, cx + side * bw * 0.34 - bw * 0.11, y0 + bl - 2.3, bw * 0.22, 1.4);
+    cairo_fill(cr);
+  }
   if (car.spoiler) {
-    cairo_rectangle(cr, x0 - 1, y0 + bl * 0.93, bw + 2, bl * 0.05);
-    set(cr, car.paint.darker(0.4));
+    roundRect(cr, x0 - 0.5, y0 + bl * 0.9, bw + 1, bl * 0.05, 1);
+    set(cr, car.paint.darker(0.45));
     cairo_fill(cr);
   }
   // Mirrors.
   set(cr, car.paint.darker(0.3));
-  cairo_rectangle(cr, x0 - 2, cy0 + ch * 0.1, 2.5, 2);
-  cairo_rectangle(cr, x0 + bw - 0.5, cy0 + ch * 0.1, 2.5, 2);
+  cairo_rectangle(cr, cx0 - 2.2, cabinTop + ch * 0.12, 2.5, 1.8);
+  cairo_rectangle(cr, cx0 + cw - 0.3, cabinTop + ch * 0.12, 2.5, 1.8);
   cairo_fill(cr);
   cairo_restore(cr);
 }

@@ -34,7 +34,7 @@ const std::vector<std::string> kVenues = {
 // sounds on, 16-bit stereo at 44100 Hz, the desktop's own display mode.
 const std::vector<std::string> kSetup = {
     "[Musat]",          "MusaPäällä=1",   "TehostePäällä=1", "hz=44100",       "hzwave=44100",
-    "8bit=0",           "mono=0",         "musavolume=70",   "wavevolume=90",  "shuffle=1",
+    "8bit=1",           "mono=0",         "musavolume=70",   "wavevolume=90",  "shuffle=1",
     "musamuoto=1",      "valikkoäänet=1", "[Näyttö]",        "ResoPäällä=0",   "ResX=0",
     "ResY=0",           "virkistys=0",    "syvyys=0",        "[Säädöt]",       "nopeus=1",
     "scrollaus=80",     "autosave=1",

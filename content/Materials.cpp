@@ -109,4 +109,14 @@ Surface plainCeiling(Color base, std::uint32_t seed) {
   };
 }
 
+Surface pegboardWall(std::uint32_t seed) {
+  return [=](double a, double y) {
+    double n = fbm(f(a * 2), f(y * 2), 3, seed);
+    double fx = std::fabs(std::remainder(a, 0.05)), fy = std::fabs(std::remainder(y, 0.05));
+    double k = 0.85 + 0.2 * n;
+    if (std::hypot(fx, fy) < 0.006) k *= 0.3;
+    return scaled(Color::hex(0xa07a4a), k);
+  };
+}
+
 }  // namespace content

@@ -20,5 +20,7 @@ Surface boards(Color base, double width, std::uint32_t seed);
 // A ceiling with rows of fluorescent tubes running in depth.
 Surface tubeCeiling(Color base, double rowSpacing, std::uint32_t seed);
 Surface plainCeiling(Color base, std::uint32_t seed);
+// Brown hardboard with a grid of holes, for hanging tools.
+Surface pegboardWall(std::uint32_t seed);
 
 }  // namespace content

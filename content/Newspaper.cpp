@@ -160,41 +160,54 @@ void spotlight(cairo_t* cr, double x, double y, double r, const Color& c) {
   cairo_pattern_destroy(g);
 }
 
-// A show hall: a car (or an engine) on a stage under spotlights, an audience.
+// A show hall: a car (or an engine) on a stage under coloured lights and
+// an audience in front; `kind` 0 a car on show, 1 an engine unveiled, 2
+// presenters beside a car.
 Picture showHall(std::uint32_t seed, int kind) {
   Picture pic(kW, kH);
   Rng rng(seed);
-  Color wall = Color::hex(kind == 2 ? 0x2a2440 : 0x3a3a48);
+  static const std::uint32_t lights[] = {0xfff0d0, 0xa0c0ff, 0xffa0d0, 0xc0ffc0, 0xffd080};
+  Color light = Color::hex(rng.pick(lights));
+  Color wall = Color::hex(0x2a2a38).mix(light, 0.12);
   Projection p = smallRoom(pic, seed, wall, tileFloor(Color::hex(0x3a3a40), Color::hex(0x2a2a30), 1.0, seed), true);
   cairo_t* cr = pic.cr();
-  // Stage.
-  box(cr, p, -3, 0, 7, 6, 0.4, 3, Color::hex(0x5a1a1a));
-  for (int i = 0; i < 3; ++i) spotlight(cr, 80 + i * 80, p.py(0.4, 8), 50, Color{1, 0.95, 0.8, 1});
-  if (kind == 0) {  // a car on show
-    carAt(cr, p, 0, 8.2, randomCar(rng), false);
-    // (raised onto the stage)
-  } else if (kind == 1) {  // an engine on a plinth
-    box(cr, p, -0.6, 0.4, 8, 1.2, 0.6, 1, Color::hex(0x1a1a1a));
+  // A backdrop curtain with folds, and the stage.
+  for (int i = 0; i < 32; ++i) {
+    double x = i * 10.0;
+    fillH(cr, x, 0, 10, p.py(0.4, 9.8), wall.darker(0.3), wall.lighter(0.15));
+  }
+  box(cr, p, -3.5, 0, 7, 7, 0.4, 3, Color::hex(0x3a1a1a).mix(light, 0.1));
+  int spots = rng.between(2, 4);
+  for (int i = 0; i < spots; ++i) spotlight(cr, kW * (i + 0.5) / spots + rng.range(-20, 20), p.py(0.4, 8.5), 55, light);
+  if (kind == 1) {  // an engine on a plinth
+    box(cr, p, -0.7, 0.4, 8, 1.4, 0.7, 1, Color::hex(0x1a1a1a));
     cairo_save(cr);
-    Pt c{p.px(0, 8), p.py(1.0, 8)};
-    cairo_translate(cr, c.x - 40, c.y - 70);
-    cairo_scale(cr, 0.47, 0.47);
-    metalBox(cr, 30, 70, 110, 62, 4, metal::iron);
+    Pt c{p.px(0, 8), p.py(1.1, 8)};
+    double k = 0.55;
+    cairo_translate(cr, c.x - 85 * k, c.y - 140 * k);
+    cairo_scale(cr, k, k);
+    metalBox(cr, 30, 70, 110, 62, 4, metal::iron.lighter(0.2));
     metalBox(cr, 36, 44, 98, 28, 4, metal::alu);
     metalBox(cr, 40, 30, 90, 16, 6, metal::red);
     cairo_restore(cr);
-  } else {  // a stage event: presenters in evening dress by a car
-    carAt(cr, p, 1.2, 8.4, randomCar(rng), false);
-    for (int i = 0; i < 3; ++i) {
+  } else {
+    cairo_save(cr);
+    placeAt(cr, p, kind == 2 ? 1.2 : rng.range(-0.8, 0.8), 0.4, 8.4);
+    drawCarSide(cr, randomCar(rng));
+    cairo_restore(cr);
+  }
+  if (kind == 2) {  // presenters in evening dress
+    int n = rng.between(1, 3);
+    for (int i = 0; i < n; ++i) {
       cairo_save(cr);
-      cairo_translate(cr, p.px(-2.2 + i * 0.9, 8.0), p.py(0.4, 8.0));
-      static const std::uint32_t dresses[] = {0xb01030, 0x1a1a1a, 0xe8e0d0, 0x2a3a8a};
+      cairo_translate(cr, p.px(-2.4 + i * 0.8, 8.0), p.py(0.4, 8.0));
+      static const std::uint32_t dresses[] = {0xb01030, 0x1a1a1a, 0xe8e0d0, 0x2a3a8a, 0xd0a020};
       person(cr, 1.72 * p.scale(8.0), Color::hex(rng.pick(dresses)), Color::hex(rng.pick(dresses)),
              Color::hex(0xf0c8a8), seed + i);
       cairo_restore(cr);
     }
   }
-  // The audience's heads in the foreground.
+  // The audience's heads and shoulders in the foreground.
   for (int i = 0; i < 14; ++i) {
     double x = i * 24 + rng.range(-6, 6), y = kH - rng.range(0, 14);
     ellipse(cr, x, y - 16, 11, 13);
@@ -202,6 +215,40 @@ Picture showHall(std::uint32_t seed, int kind) {
     cairo_fill(cr);
     roundRect(cr, x - 20, y - 4, 40, 30, 10);
     cairo_fill(cr);
+  }
+  newsprint(pic, seed + 9);
+  return pic;
+}
+
+// A car show outdoors: classic cars parked on a field, people among them.
+Picture outdoorShow(std::uint32_t seed) {
+  Picture pic(kW, kH);
+  Rng rng(seed);
+  Landscape land = outdoors(rng, false);
+  land.ground = meadow(Color::hex(0x5f8a3c), seed);
+  Projection p = renderLandscape(pic, land, seed);
+  cairo_t* cr = pic.cr();
+  spruceLine(cr, 0, kW, p.cy + 1, 22, Color::hex(0x2a3a2e), seed + 1);
+  birchLine(cr, kW * 0.6, kW, p.cy + 2, 34, Color::hex(0x5a8a3a), seed + 2);
+  // A marquee.
+  double mx = p.px(6, 26), my = p.py(0, 26), ms = p.scale(26);
+  polygon(cr, {{mx - 4 * ms, my - 2.6 * ms}, {mx, my - 3.8 * ms}, {mx + 4 * ms, my - 2.6 * ms}});
+  set(cr, Color::hex(0xf0f0ea));
+  cairo_fill(cr);
+  fillRect(cr, mx - 4 * ms, my - 2.6 * ms, 8 * ms, 2.6 * ms, Color::hex(0xe8e8e0).darker(0.1));
+  for (int i = 0; i < 5; ++i) {
+    double z = rng.range(12, 24);
+    CarLook car = randomCar(rng);
+    car.chrome = true;
+    car.style = rng.chance(0.5) ? BodyStyle::Classic : BodyStyle::Fastback;
+    carAt(cr, p, rng.range(-9, 9), z, car, false);
+  }
+  for (int i = 0; i < 10; ++i) {
+    double z = rng.range(9, 16);
+    cairo_save(cr);
+    cairo_translate(cr, p.px(rng.range(-9, 9), z), p.py(0, z));
+    person(cr, 1.75 * p.scale(z), Color::hex(rng.pick(kPaints)), Color::hex(0x2a3040), Color::hex(0xe8c0a0), seed + i);
+    cairo_restore(cr);
   }
   newsprint(pic, seed + 9);
   return pic;
@@ -262,30 +309,46 @@ Picture streetScene(std::uint32_t seed, int kind) {
   return pic;
 }
 
-// A weather map: Finland's outline in green on blue, suns and clouds.
+// A weather map: Finland in green on the blue of the sea and its
+// neighbours, with suns and clouds over the towns.
 Picture weatherMap(std::uint32_t seed) {
   Picture pic(kW, kH);
   cairo_t* cr = pic.cr();
   fillV(cr, 0, 0, kW, kH, Color::hex(0x3a6aa8), Color::hex(0x2a5080));
-  std::vector<Pt> finland = {{150, 12}, {170, 10}, {176, 40}, {196, 60}, {200, 96}, {214, 120}, {208, 160},
-                             {190, 196}, {160, 214}, {120, 220}, {106, 206}, {112, 176}, {128, 150},
-                             {132, 110}, {148, 80}, {140, 50}, {126, 30}, {132, 18}};
-  roundedPolygon(cr, finland, 6);
-  fillV(cr, 100, 10, 120, 212, Color::hex(0x7ab05a), Color::hex(0x4a8a3a));
-  roundedPolygon(cr, finland, 6);
+  fillRect(cr, 0, 0, kW, kH, Color::hex(0x6a8a6a, 0.35));  // the land around, faded
+  // The border, as longitude and latitude, drawn with the north up.
+  static const double border[][2] = {
+      {28.0, 70.08}, {28.9, 69.0}, {28.5, 68.3}, {30.0, 67.7}, {29.2, 66.8}, {30.1, 65.7}, {29.8, 64.8},
+      {30.5, 64.2}, {31.6, 62.9}, {29.6, 61.3}, {27.8, 60.5}, {26.5, 60.4}, {25.0, 60.15}, {23.0, 59.85},
+      {22.3, 60.3}, {21.4, 60.8}, {21.5, 61.6}, {21.3, 62.4}, {21.6, 63.1}, {23.0, 63.9}, {24.5, 64.8},
+      {25.4, 65.1}, {24.6, 65.7}, {24.1, 65.85}, {23.6, 66.6}, {23.8, 67.5}, {23.4, 68.0}, {22.3, 68.5},
+      {20.6, 69.05}, {21.4, 69.3}, {23.0, 68.75}, {24.9, 68.6}, {25.8, 69.4}, {27.0, 69.9}};
+  auto at = [](double lon, double lat) {
+    return Pt{kW / 2.0 + (lon - 25.8) * 21 * 0.44, 10 + (70.2 - lat) * 21.5};
+  };
+  std::vector<Pt> shape;
+  for (const auto& b : border) shape.push_back(at(b[0], b[1]));
+  cairo_save(cr);
+  roundedPolygon(cr, shape, 1.5);
+  cairo_clip(cr);
+  fillV(cr, 0, 0, kW, kH, Color::hex(0x8ac060), Color::hex(0x4a8a3a));
+  cairo_restore(cr);
+  roundedPolygon(cr, shape, 1.5);
   set(cr, Color::hex(0xf0f0e0));
-  cairo_set_line_width(cr, 1.5);
+  cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   Rng rng(seed);
-  for (int i = 0; i < 5; ++i) {
-    double x = rng.range(120, 200), y = 40 + i * 36;
-    if (i % 2 == 0) {
-      glow(cr, x, y, 16, Color{1, 0.9, 0.2, 0.9});
-      cairo_arc(cr, x, y, 8, 0, 2 * M_PI);
+  // Helsinki, Tampere, Vaasa, Kuopio, Oulu, Rovaniemi.
+  static const double towns[][2] = {{24.9, 60.2}, {23.8, 61.5}, {21.6, 63.1}, {27.7, 62.9}, {25.5, 65.0}, {25.7, 66.5}};
+  for (const auto& t : towns) {
+    Pt c = at(t[0], t[1]);
+    if (rng.chance(0.5)) {
+      glow(cr, c.x, c.y, 14, Color{1, 0.9, 0.2, 0.9});
+      cairo_arc(cr, c.x, c.y, 6, 0, 2 * M_PI);
       set(cr, Color::hex(0xffd020));
       cairo_fill(cr);
     } else {
-      for (int k = 0; k < 3; ++k) ellipse(cr, x + k * 9 - 9, y - (k == 1 ? 4 : 0), 9, 7);
+      for (int k = 0; k < 3; ++k) ellipse(cr, c.x + k * 7 - 7, c.y - (k == 1 ? 3 : 0), 7, 5.5);
       set(cr, Color::hex(0xe8ecf0));
       cairo_fill(cr);
     }
@@ -365,27 +428,54 @@ Picture computer(std::uint32_t seed) {
   return pic;
 }
 
-// An airbrushed panther, leaping, on a dark bonnet.
+// An airbrushed panther leaping across a dark bonnet, lit from behind.
 Picture panther(std::uint32_t seed) {
   Picture pic(kW, kH);
   cairo_t* cr = pic.cr();
   fillV(cr, 0, 0, kW, kH, Color::hex(0x1a1430), Color::hex(0x3a1a40));
-  glow(cr, 220, 80, 140, Color{0.9, 0.4, 0.8, 0.35});
+  glow(cr, 220, 80, 150, Color{0.9, 0.4, 0.8, 0.4});
   glow(cr, 90, 170, 120, Color{0.3, 0.5, 1.0, 0.3});
-  std::vector<Pt> cat = {{40, 150}, {90, 128}, {150, 118}, {200, 100}, {236, 84}, {262, 86}, {280, 96},
-                         {270, 106}, {250, 110}, {226, 124}, {244, 150}, {268, 170}, {250, 172}, {220, 150},
-                         {180, 146}, {150, 172}, {120, 190}, {104, 186}, {126, 160}, {96, 156}, {60, 164}};
-  roundedPolygon(cr, cat, 10);
-  cairo_pattern_t* g = cairo_pattern_create_linear(40, 90, 280, 180);
-  stop(g, 0, Color::hex(0x0a0a0e));
-  stop(g, 0.6, Color::hex(0x24202c));
-  stop(g, 1, Color::hex(0x0a0a0e));
-  cairo_set_source(cr, g);
+  cairo_save(cr);
+  cairo_translate(cr, 160, 125);
+  cairo_rotate(cr, -0.12);
+  Color fur = Color::hex(0x0c0a10);
+  set(cr, fur);
+  ellipse(cr, 0, 0, 78, 22);  // body
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  ellipse(cr, 262, 92, 3, 2);
-  set(cr, Color::hex(0xe0e040));
+  ellipse(cr, 56, -8, 30, 20);  // chest
   cairo_fill(cr);
+  ellipse(cr, 92, -22, 17, 14);  // head
+  cairo_fill(cr);
+  polygon(cr, {{84, -32}, {88, -44}, {94, -33}});  // ears
+  polygon(cr, {{96, -33}, {103, -43}, {104, -30}});
+  cairo_fill(cr);
+  polygon(cr, {{100, -20}, {114, -17}, {102, -11}});  // muzzle
+  cairo_fill(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 11);
+  cairo_move_to(cr, 62, 6);  // front legs reaching forward
+  cairo_curve_to(cr, 90, 14, 110, 18, 132, 10);
+  cairo_move_to(cr, 52, 10);
+  cairo_curve_to(cr, 80, 26, 100, 34, 124, 30);
+  cairo_move_to(cr, -58, 8);  // hind legs pushing off
+  cairo_curve_to(cr, -80, 24, -100, 34, -126, 40);
+  cairo_move_to(cr, -48, 12);
+  cairo_curve_to(cr, -70, 32, -88, 46, -108, 56);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 6);  // the tail
+  cairo_move_to(cr, -74, -6);
+  cairo_curve_to(cr, -110, -20, -120, -60, -100, -80);
+  cairo_stroke(cr);
+  // Rim light along the back and the eye.
+  cairo_move_to(cr, -70, -18);
+  cairo_curve_to(cr, -20, -26, 40, -28, 84, -34);
+  set(cr, Color{0.9, 0.5, 1.0, 0.5});
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  ellipse(cr, 97, -25, 2.6, 1.6);
+  set(cr, Color::hex(0xe8e040));
+  cairo_fill(cr);
+  cairo_restore(cr);
   newsprint(pic, seed + 9);
   return pic;
 }
@@ -453,7 +543,7 @@ void addNewspaperJobs(Jobs& jobs) {
   };
   for (int i = 1; i <= 3; ++i) items.push_back({"hifi" + std::to_string(i), [i](std::uint32_t s) { return hifi(s, i - 1); }});
   for (int i = 1; i <= 8; ++i)
-    items.push_back({"beibe" + std::to_string(i), [i](std::uint32_t s) { return showHall(s, i % 3 == 0 ? 0 : 2); }});
+    items.push_back({"beibe" + std::to_string(i), [i](std::uint32_t s) { return i % 3 == 1 ? outdoorShow(s) : showHall(s, i % 3 == 0 ? 0 : 2); }});
   // kisa2 serves both as a front-page picture and as the second story's.
   for (int i = 1; i <= 15; ++i)
     items.push_back({"kisa" + std::to_string(i), [i](std::uint32_t s) { return raceShot(i, s); }});

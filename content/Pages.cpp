@@ -4,7 +4,10 @@
 
 #include "content/CarArt.h"
 #include "content/Generator.h"
+#include "content/Materials.h"
 #include "content/Noise.h"
+#include "content/Props.h"
+#include "content/Room.h"
 #include "content/Rng.h"
 #include "content/Screens.h"
 #include "content/Shapes.h"
@@ -279,29 +282,37 @@ Picture resultsCard(int w, int h, std::uint32_t seed) {
   return pic;
 }
 
-// The settings program's picture: an engine bay under a work lamp.
+// The settings program's picture: the tuner's corner of the garage, a
+// computer on the workbench among the tools.
 Picture settingsPicture(std::uint32_t seed) {
   Picture pic(640, 480);
+  Room room;
+  room.width = 4.5;
+  room.height = 2.8;
+  room.depth = 3.2;
+  room.focal = 420;
+  room.vanishX = 0.55;
+  room.vanishY = 0.42;
+  room.fog = 0.08;
+  room.floor = concreteFloor(Color::hex(0x6a6a68), 2.0, seed);
+  room.ceiling = plainCeiling(Color::hex(0x8a8a86), seed + 1);
+  room.leftWall = paintedWall(Color::hex(0x4a5a6a), Color::hex(0xb8b4a8), 1.0, seed + 2);
+  room.rightWall = room.leftWall;
+  room.backWall = pegboardWall(seed + 3);
+  Projection p = renderRoom(pic, room);
   cairo_t* cr = pic.cr();
-  fillV(cr, 0, 0, 640, 480, Color::hex(0x202428), Color::hex(0x0c0e10));
-  Picture metal = brushedMetal(420, 220, Color::hex(0x6a7078), false, seed);
-  cairo_save(cr);
-  roundRect(cr, 110, 150, 420, 220, 18);
-  cairo_set_source_surface(cr, metal.surface(), 110, 150);
-  cairo_fill(cr);
-  // Cam covers and intake runners.
-  for (int i = 0; i < 2; ++i) {
-    roundRect(cr, 150, 180 + i * 90, 340, 50, 16);
-    fillV(cr, 150, 180 + i * 90, 340, 50, Color::hex(0xc02020), Color::hex(0x701010));
-  }
-  for (int i = 0; i < 6; ++i) {
-    roundRect(cr, 170 + i * 52, 236, 30, 28, 6);
-    set(cr, Color::hex(0x9aa0a8));
-    cairo_fill(cr);
-  }
-  cairo_restore(cr);
-  glow(cr, 320, 120, 330, Color{1, 0.95, 0.8, 0.22});
-  grain(pic, 0.05, seed + 1);
+  toolBoard(cr, p, -room.width / 2, 1.0, 3.0, seed);
+  workbench(cr, p, -1.4, 2.2, 3.2);
+  // A computer on the bench: the monitor glows.
+  box(cr, p, 0.1, 0.92, 2.45, 0.55, 0.12, 0.4, Color::hex(0xd8d4c8));
+  box(cr, p, 0.15, 1.04, 2.5, 0.45, 0.42, 0.42, Color::hex(0xd8d4c8));
+  Pt a{p.px(0.2, 2.49), p.py(1.42, 2.49)}, b{p.px(0.55, 2.49), p.py(1.1, 2.49)};
+  cairo_rectangle(cr, a.x, a.y, b.x - a.x, b.y - a.y);
+  fillV(cr, a.x, a.y, b.x - a.x, b.y - a.y, Color::hex(0x2a5ab0), Color::hex(0x102a60));
+  glow(cr, (a.x + b.x) / 2, (a.y + b.y) / 2, 120, Color{0.5, 0.7, 1, 0.18});
+  box(cr, p, -0.4, 0.92, 2.3, 0.5, 0.04, 0.18, Color::hex(0xc8c4b8));  // keyboard
+  hangingLamp(cr, p, 0.3, 2.6, room.height);
+  grain(pic, 0.045, seed + 9);
   vignette(pic, 0.6);
   return pic;
 }
@@ -322,7 +333,7 @@ void addPageJobs(Jobs& jobs) {
   add("kuvat/vasen3.jpg", hubPanel);
   add("kuvat/ilmoitus.jpg", noticePlate);
   add("kuvat/voittotaulu.jpg", [](std::uint32_t s) { return resultsCard(480, 420, s); });
-  add("kuvat/kisaruutu/Taulu.jpg", [](std::uint32_t s) { return resultsCard(400, 300, s); });
+  add("kuvat/kisa/Image1.bmp", [](std::uint32_t s) { return resultsCard(400, 300, s); });
   add("kuvat/asetukset.jpg", settingsPicture);
 }
 

@@ -1,18 +1,21 @@
-// The race screen's own pictures (kuvat\kisaruutu): the start-light tree and
-// its four lamp states, the rev and boost dials, the backfire flame and the
-// five skid-mark pairs.
+// The race screen's own pictures (kuvat\kisa, each named after the control
+// that shows it): the start-light tree and its four lamp states, the rev and
+// boost dials, the backfire flame, the five skid-mark pairs and the results
+// board's background.
 //
 // Layout the race screen relies on:
-//  - Valot.bmp is the 45 x 140 tree; the lamps (31 x 31) sit at x 7 and
-//    y 6, 40, 74, 108 (Valo1 .. Valo4).
-//  - Kierrosmittari.bmp is 90 x 90 with the needle's pivot at its centre;
-//    its scale follows the needle's angle 210 + rph * 8.5 degrees (0 = up,
-//    clockwise), one figure per 4 rph (1000 rpm).
-//  - Ahtomittari.bmp is 70 x 70, pivot at its centre, scale by the angle
-//    220 + gauge * 14 degrees.
-//  - Lieska.png is the flame with transparency, 18 x 26, pointing up.
+//  - Valot.bmp is the 45 x 140 tree; the lamps (25 x 25) sit at x 10 and
+//    y 8, 41, 74, 107 (Valo1 .. Valo4).
+//  - Picture1.bmp, the rev dial, is 96 x 96 with the needle's pivot at its
+//    centre; its scale follows the needle's angle 210 + rph * 8.5 degrees
+//    (0 = up, clockwise), one figure per 4 rph (1000 rpm); the gap at the
+//    bottom leaves room for the gear figure.
+//  - Turpo.bmp, the boost dial, is 72 x 72, pivot at its centre, scale by
+//    the angle 220 + gauge * 14 degrees.
+//  - Lieska.bmp is the flame on black, 30 x 20, pointing up.
 //  - r1 .. r5: rN_0.bmp the mask, rN_1.bmp the mark, 3 .. 7 pixels wide
 //    and 7 high.
+//  - Image1.bmp, the results board's background, 400 x 300.
 #include <cmath>
 #include <string>
 
@@ -27,33 +30,34 @@ namespace content {
 
 namespace {
 
-const std::string kDir = "kuvat/kisaruutu/";
+const std::string kDir = "kuvat/kisa/";
 
 Picture lamp(bool red, bool lit) {
-  Picture pic(31, 31);
+  const double n = 25, c = n / 2;
+  Picture pic(25, 25);
   cairo_t* cr = pic.cr();
-  fillRect(cr, 0, 0, 31, 31, Color::hex(0x101012));
-  cairo_arc(cr, 15.5, 15.5, 14, 0, 2 * M_PI);
+  fillRect(cr, 0, 0, n, n, Color::hex(0x101012));
+  cairo_arc(cr, c, c, c - 0.5, 0, 2 * M_PI);
   set(cr, Color::hex(0x2a2a2e));
   cairo_fill(cr);
-  Color c = red ? Color::hex(0xff2a10) : Color::hex(0x30ff50);
-  if (!lit) c = red ? Color::hex(0x4a0c08) : Color::hex(0x0c3a14);
-  cairo_pattern_t* g = cairo_pattern_create_radial(12, 11, 1, 15.5, 15.5, 12);
-  stop(g, 0, lit ? c.lighter(0.75) : c.lighter(0.15));
-  stop(g, 0.5, c);
-  stop(g, 1, c.darker(0.5));
-  cairo_arc(cr, 15.5, 15.5, 11.5, 0, 2 * M_PI);
+  Color col = red ? Color::hex(0xff2a10) : Color::hex(0x30ff50);
+  if (!lit) col = red ? Color::hex(0x4a0c08) : Color::hex(0x0c3a14);
+  cairo_pattern_t* g = cairo_pattern_create_radial(c - 3, c - 3.5, 1, c, c, c - 2.5);
+  stop(g, 0, lit ? col.lighter(0.75) : col.lighter(0.15));
+  stop(g, 0.5, col);
+  stop(g, 1, col.darker(0.5));
+  cairo_arc(cr, c, c, c - 2.5, 0, 2 * M_PI);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   // Fresnel rings on the lens.
   set(cr, Color{0, 0, 0, 0.18});
-  cairo_set_line_width(cr, 0.7);
-  for (double r : {4.0, 7.0, 10.0}) {
-    cairo_arc(cr, 15.5, 15.5, r, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 0.6);
+  for (double r : {3.5, 6.0, 8.5}) {
+    cairo_arc(cr, c, c, r, 0, 2 * M_PI);
     cairo_stroke(cr);
   }
-  if (lit) glow(cr, 15.5, 15.5, 15, c.alpha(0.25));
+  if (lit) glow(cr, c, c, c, col.alpha(0.25));
   return pic;
 }
 
@@ -66,12 +70,12 @@ Picture tree() {
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   for (int i = 0; i < 4; ++i) {
-    double y = 6 + i * 34;
-    cairo_rectangle(cr, 5, y - 2, 35, 35);
+    double y = 8 + i * 33;
+    cairo_rectangle(cr, 8, y - 2, 29, 29);
     set(cr, Color::hex(0x08080a));
     cairo_fill(cr);
     // Visor over each lamp.
-    cairo_rectangle(cr, 4, y - 4, 37, 3);
+    cairo_rectangle(cr, 7, y - 4, 31, 3);
     set(cr, Color::hex(0x4a4e54));
     cairo_fill(cr);
   }
@@ -124,35 +128,37 @@ void dialFace(cairo_t* cr, double size, double from, double to, double minorStep
 }
 
 Picture revDial() {
-  Picture pic(90, 90);
+  Picture pic(96, 96);
   cairo_t* cr = pic.cr();
-  fillRect(cr, 0, 0, 90, 90, Color::hex(0x000000));
-  dialFace(cr, 90, 0, 36, 2, 4, 28, [](double rph) { return 210 + rph * 8.5; }, 0.25);
+  fillRect(cr, 0, 0, 96, 96, Color::hex(0x000000));
+  dialFace(cr, 96, 0, 36, 2, 4, 28, [](double rph) { return 210 + rph * 8.5; }, 0.25);
   return pic;
 }
 
 Picture boostDial() {
-  Picture pic(70, 70);
+  Picture pic(72, 72);
   cairo_t* cr = pic.cr();
-  fillRect(cr, 0, 0, 70, 70, Color::hex(0x000000));
-  dialFace(cr, 70, 0, 20, 1, 5, 16, [](double g) { return 220 + g * 14; }, 1.0);
+  fillRect(cr, 0, 0, 72, 72, Color::hex(0x000000));
+  dialFace(cr, 72, 0, 20, 1, 5, 16, [](double g) { return 220 + g * 14; }, 1.0);
   return pic;
 }
 
+// The flame bursts up from the exhaust, fanning out: 30 x 20 on black.
 Picture flame() {
-  Picture pic(18, 26);
+  Picture pic(30, 20);
   cairo_t* cr = pic.cr();
+  fillRect(cr, 0, 0, 30, 20, Color::hex(0x000000));
   auto tongue = [&](double w, double h, const Color& c) {
-    cairo_move_to(cr, 9 - w / 2, 26);
-    cairo_curve_to(cr, 9 - w / 2, 26 - h * 0.5, 9 - w * 0.1, 26 - h * 0.7, 9, 26 - h);
-    cairo_curve_to(cr, 9 + w * 0.15, 26 - h * 0.65, 9 + w / 2, 26 - h * 0.45, 9 + w / 2, 26);
+    cairo_move_to(cr, 15 - w / 2, 20);
+    cairo_curve_to(cr, 15 - w / 2, 20 - h * 0.5, 15 - w * 0.1, 20 - h * 0.75, 15, 20 - h);
+    cairo_curve_to(cr, 15 + w * 0.15, 20 - h * 0.7, 15 + w / 2, 20 - h * 0.45, 15 + w / 2, 20);
     cairo_close_path(cr);
     set(cr, c);
     cairo_fill(cr);
   };
-  tongue(16, 26, Color{1.0, 0.35, 0.05, 0.85});
-  tongue(11, 19, Color{1.0, 0.7, 0.1, 0.95});
-  tongue(6, 11, Color{1.0, 0.95, 0.7, 1.0});
+  tongue(28, 20, Color{1.0, 0.35, 0.05, 0.85});
+  tongue(18, 15, Color{1.0, 0.7, 0.1, 0.95});
+  tongue(9, 9, Color{1.0, 0.95, 0.7, 1.0});
   return pic;
 }
 
@@ -179,9 +185,9 @@ void addRaceScreenJobs(Jobs& jobs) {
   }
   jobs.push_back({"Valot", [](Installation& inst) { save(inst, kDir + "Valot.bmp", tree()); }});
   jobs.push_back({"dials", [](Installation& inst) {
-                    save(inst, kDir + "Kierrosmittari.bmp", revDial());
-                    save(inst, kDir + "Ahtomittari.bmp", boostDial());
-                    save(inst, kDir + "Lieska.png", flame());
+                    save(inst, kDir + "Picture1.bmp", revDial());
+                    save(inst, kDir + "Turpo.bmp", boostDial());
+                    save(inst, kDir + "Lieska.bmp", flame());
                   }});
   jobs.push_back({"skid marks", [](Installation& inst) {
                     for (int i = 1; i <= 5; ++i) {

@@ -1,5 +1,6 @@
 // The crowd and the roadside objects the race program paints beside the
-// strip (kuvat\katsomo), each as a mask and an image: UkkoN_0.bmp /
+// strip (kuvat\kisa, beside the race screen's other pictures), each as a
+// mask and an image: UkkoN_0.bmp /
 // UkkoN_1.bmp for the left side's spectators, UccoN_0.bmp / UccoN_1.bmp for
 // the right side's, and <Name>V.bmp (mask) / <Name>M.bmp (image) for the
 // trees, bushes, rock, bin, signs and the grill kiosk.
@@ -18,7 +19,7 @@ namespace content {
 
 namespace {
 
-const std::string kDir = "kuvat/katsomo/";
+const std::string kDir = "kuvat/kisa/";
 
 struct Outfit {
   Color shirt, trousers, skin, hair;

@@ -68,14 +68,20 @@ void tilanteenPaluu(Kohde& tilanne) {
 
 Ruudut::Ruudut(Pelitilanne& t) : tilanne(t) {
   pohja_ = std::make_unique<Pohja>();
-  for (const KohteenTiedot& k : kohteidenTiedot) kohteet_.push_back(std::make_unique<Kohde>(k.nimi, k.tausta));
-  tilanteenPaluu(kohde("Tilanne"));
+  for (const KohteenTiedot& k : kohteidenTiedot) kohteet_.push_back(luoKohde(k.nimi, k.tausta));
   valikko_ = std::make_unique<Valikko>(*this);
   ilmotus_ = std::make_unique<Ilmotus>(*this);
   aloitus_ = std::make_unique<Aloitus>(*this);
 }
 
 Ruudut::~Ruudut() = default;
+
+std::unique_ptr<Kohde> Ruudut::luoKohde(const char* nimi, const char* tausta) {
+  // A screen with a class of its own is made here by that class.
+  auto k = std::make_unique<Kohde>(nimi, tausta);
+  if (std::string_view(nimi) == "Tilanne") tilanteenPaluu(*k);
+  return k;
+}
 
 Kohde* Ruudut::etsiKohde(std::string_view nimi) {
   for (auto& k : kohteet_)

@@ -5,8 +5,9 @@
 // destinations, everyone posts notices).
 //
 // The destination screens of later areas of the game (the dealer, the parts
-// shop, the garage ...) are made here too; until a screen has its own class
-// it is a plain `Kohde`: its background and nothing else.
+// shop, the garage ...) are made here too, each by `luoKohde` with its name
+// and background; until a screen has its own class (derived from `Kohde`) it
+// is a plain `Kohde`: its background and nothing else.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,7 @@ class Ruudut {
   void lataaKuvat(Guard& g);
 
  private:
+  std::unique_ptr<Kohde> luoKohde(const char* nimi, const char* tausta);
   std::unique_ptr<Pohja> pohja_;
   std::vector<std::unique_ptr<Kohde>> kohteet_;
   std::unique_ptr<Valikko> valikko_;

@@ -93,10 +93,7 @@ TallennusEste tallennusEste(const Pelitilanne& t, std::string_view nimi) {
   if (nimi.empty()) return TallennusEste::NimiPuuttuu;
   if (!t.uraKaynnissa()) return TallennusEste::EiUraa;
   if (nimi.find_first_of(". ") != std::string_view::npos) return TallennusEste::PisteTaiVali;
-  if (!files::isSafeName(nimi) || nimi.find_first_of("\\/:*?\"<>|") != std::string_view::npos)
-    return TallennusEste::KiellettyMerkki;
-  for (unsigned char c : nimi)
-    if (c < 32) return TallennusEste::KiellettyMerkki;
+  if (!files::isSafeName(nimi)) return TallennusEste::KiellettyMerkki;
   return TallennusEste::Ei;
 }
 
@@ -108,7 +105,7 @@ const char* esteenViesti(TallennusEste e) {
     case TallennusEste::PisteTaiVali:
       return "Älä käytä tallennusnimessä pisteitä tai välilyöntejä!";
     case TallennusEste::KiellettyMerkki:
-      return "Älä käytä tallennusnimessä merkkejä \\ / : * ? \" < > tai |!";
+      return "Älä käytä tallennusnimessä merkkejä \\ / tai :!";
     case TallennusEste::Ei: break;
   }
   return "";

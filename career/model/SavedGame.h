@@ -51,7 +51,7 @@ enum class TallennusEste {
   NimiPuuttuu,    // message box "Kirjoita nimi tilanteelle"
   EiUraa,         // message box "Et ole edes aloittanut tilannetta. ..."
   PisteTaiVali,   // notice "Älä käytä tallennusnimessä pisteitä tai välilyöntejä!"
-  KiellettyMerkki // notice: a path separator or another character no file name may hold
+  KiellettyMerkki // notice: "\", "/", ":" or NUL, which would take the file out of its folder
 };
 // `AutoTallennus` is not looked at here: the automatic save's name is "AutoSave".
 TallennusEste tallennusEste(const Pelitilanne& t, std::string_view nimi);

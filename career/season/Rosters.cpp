@@ -36,13 +36,17 @@ std::string rosterinPolku(int sarja, int sarake) {
   return std::string("Data\\nimet\\") + sarjat.at(sarja).avain + paatteet[sarake];
 }
 
+void sarakeRiveista(const std::vector<std::string>& rivit, int sarake, SarjaTaulukko& taulu,
+                    Guard& g) {
+  KenttaLukija r(rivit, g);
+  for (auto& rivi : taulu) r.teksti(rivi[sarake]);
+}
+
 void lueRosteri(int sarja, SarjaTaulukko& taulu, Guard& g) {
   for (int c = 0; c < 4; ++c) {
     std::vector<std::string> rivit;
-    if (!g.step([&] { rivit = files::readLines(files::resolve(rosterinPolku(sarja, c))); }))
-      continue;
-    KenttaLukija r(rivit, g);
-    for (auto& rivi : taulu) r.teksti(rivi[c]);
+    if (g.step([&] { rivit = files::readLines(files::resolve(rosterinPolku(sarja, c))); }))
+      sarakeRiveista(rivit, c, taulu, g);
   }
 }
 

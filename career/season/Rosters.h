@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "career/model/Series.h"
 
@@ -20,6 +21,10 @@ struct Pelitilanne;
 // "Data\nimet\<key><file>" for column c (nimet, pisteet, autot, hpt).
 std::string rosterinPolku(int sarja, int sarake);
 
+// Puts the lines of one roster file into column c of a table, line k + 1 into
+// row k, each line a guarded field (a short file is reported once at its end).
+void sarakeRiveista(const std::vector<std::string>& rivit, int sarake, SarjaTaulukko& taulu,
+                    Guard& g);
 // Reads the four files of series s into a table in file order. Each file is
 // read line by line under the guard: a missing file is reported once, a short
 // one once at its end; cells not read keep their values.

@@ -1,6 +1,5 @@
 #include "career/season/UusiTilanne.h"
 
-#include <functional>
 
 #include "career/market/Markkinat.h"
 #include "career/market/Sponsoritarjous.h"
@@ -44,36 +43,33 @@ void tausta(Ruudut& r, Guard& g, const char* ruutu) {
 }
 
 // The thirteen loading steps, in order.
-std::vector<std::function<void(Guard&)>> latausvaiheet(Ruudut& r) {
-  Aloitus& a = r.aloitus();
-  return {
-      [&](Guard& g) {
-        g.step([&] {
-          Arvonta(a.Nimiz.text(), rng(), g, [&] { a.kasvataLatausta(LatausRivi, false); });
-        });
-      },
-      [&](Guard& g) { g.step([&] { r.valikko().picture = LoadPicture("kuvat\\vasen3.jpg"); }); },
-      [&](Guard& g) {
-        tausta(r, g, "Autot");
-        tausta(r, g, "Tek");
-      },
-      [&](Guard& g) {
-        g.step([&] {
-          Picture ikkuna = LoadPicture("kuvat\\moottori4.jpg");
-          if (auto* p = dynamic_cast<PictureBox*>(r.kohde("Tek").find("Ikkuna"))) p->setPicture(ikkuna);
-        });
-      },
-      [&](Guard& g) { tausta(r, g, "Työstö"); },
-      [&](Guard& g) { tausta(r, g, "Tal"); },
-      [&](Guard& g) { tausta(r, g, "Talli"); },
-      [&](Guard& g) { tausta(r, g, "Taulukko"); },
-      [&](Guard& g) { tausta(r, g, "Rahaasiat"); },
-      [&](Guard& g) { tausta(r, g, "Kisat"); },
-      [&](Guard& g) { tausta(r, g, "Säädöt"); },
-      [&](Guard& g) { tausta(r, g, "Lehti"); },
-      [&](Guard& g) { tausta(r, g, "Veto"); },
-  };
-}
+using Latausvaihe = void (*)(Ruudut&, Guard&);
+constexpr Latausvaihe latausvaiheet[] = {
+    [](Ruudut& r, Guard& g) {
+      Aloitus& a = r.aloitus();
+      g.step([&] { Arvonta(a.Nimiz.text(), rng(), g, [&] { a.kasvataLatausta(LatausRivi, false); }); });
+    },
+    [](Ruudut& r, Guard& g) { g.step([&] { r.valikko().picture = LoadPicture("kuvat\\vasen3.jpg"); }); },
+    [](Ruudut& r, Guard& g) {
+      tausta(r, g, "Autot");
+      tausta(r, g, "Tek");
+    },
+    [](Ruudut& r, Guard& g) {
+      g.step([&] {
+        Picture ikkuna = LoadPicture("kuvat\\moottori4.jpg");
+        if (auto* p = dynamic_cast<PictureBox*>(r.kohde("Tek").find("Ikkuna"))) p->setPicture(ikkuna);
+      });
+    },
+    [](Ruudut& r, Guard& g) { tausta(r, g, "Työstö"); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, "Tal"); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, "Talli"); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, "Taulukko"); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, "Rahaasiat"); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, "Kisat"); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, "Säädöt"); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, "Lehti"); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, "Veto"); },
+};
 
 void avaaValikko(Ruudut& r) {
   Valikko& v = r.valikko();
@@ -100,9 +96,9 @@ void UusiTilanne(Ruudut& r) {
   // start limits ...).
   g.step([&] { aloitaUusiTilanne(t, a.Nimiz.text(), static_cast<float>(printform::toNumber(a.summa.caption))); });
   sponsoritarjoukset(r, g);
-  for (auto& vaihe : latausvaiheet(r)) {
+  for (Latausvaihe vaihe : latausvaiheet) {
     a.kasvataLatausta(LatausAskel);
-    vaihe(g);
+    vaihe(r, g);
   }
   a.kasvataLatausta(LatausAskel);
   g.step([&] { markkinoidenKasittely(t); });

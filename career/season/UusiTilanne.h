@@ -17,6 +17,5 @@ void UusiTilanne(Ruudut& ruudut);
 // thirteen loading steps and once after the last, 5 for every roster row.
 inline constexpr double LatausAskel = 100;
 inline constexpr double LatausRivi = 5;
-inline constexpr int Latausvaiheita = 13;
 
 }  // namespace ura

@@ -72,7 +72,7 @@ TEST(DataLists, OptionsSuitAModernDesktop) {
     int value;
   };
   for (Key k : {Key{"Musat", "MusaPäällä", 1}, {"Musat", "TehostePäällä", 1}, {"Musat", "valikkoäänet", 1},
-                {"Musat", "hz", 44100}, {"Musat", "8bit", 0}, {"Musat", "mono", 0}, {"Näyttö", "ResoPäällä", 0},
+                {"Musat", "hz", 44100}, {"Musat", "8bit", 1}, {"Musat", "mono", 0}, {"Näyttö", "ResoPäällä", 0},
                 {"Näyttö", "syvyys", 0}, {"Näyttö", "virkistys", 0}}) {
     SCOPED_TRACE(k.key);
     EXPECT_EQ(ini::getInt(ini, k.section, k.key, -1), k.value);

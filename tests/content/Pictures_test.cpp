@@ -56,12 +56,12 @@ std::vector<Sized> namedPictures() {
   for (int i = 1; i <= 3; ++i) paper.push_back("hifi" + std::to_string(i));
   for (const auto& name : paper) list.push_back({"kuvat\\lehti\\" + name + ".jpg", 320, 240});
   for (const char* name : {"kalajoki", "vitasalmi"}) list.push_back({std::string("kuvat\\kisapaikat\\") + name + ".jpg", 320, 240});
-  list.push_back({"kuvat\\kisaruutu\\Taulu.jpg", 400, 300});
-  list.push_back({"kuvat\\kisaruutu\\Valot.bmp", 45, 140});
-  for (const char* name : {"Puna", "Puna2", "Viher", "Viher2"}) list.push_back({std::string("kuvat\\kisaruutu\\") + name + ".bmp", 31, 31});
-  for (int i = 1; i <= 5; ++i)
-    for (int k = 0; k < 2; ++k)
-      list.push_back({"kuvat\\kisaruutu\\r" + std::to_string(i) + "_" + std::to_string(k) + ".bmp", i + 2, 7});
+  list.push_back({"kuvat\\kisa\\Image1.bmp", 400, 300});
+  list.push_back({"kuvat\\kisa\\Valot.bmp", 45, 140});
+  list.push_back({"kuvat\\kisa\\Picture1.bmp", 96, 96});
+  list.push_back({"kuvat\\kisa\\Turpo.bmp", 72, 72});
+  list.push_back({"kuvat\\kisa\\Lieska.bmp", 30, 20});
+  for (const char* name : {"Puna", "Puna2", "Viher", "Viher2"}) list.push_back({std::string("kuvat\\kisa\\") + name + ".bmp", 25, 25});
   return list;
 }
 
@@ -76,7 +76,7 @@ std::vector<SpritePair> spritePairs() {
   for (const char* side : {"Ukko", "Ucco"})
     for (int n = 1; n <= 14; ++n) {
       int w = n == 11 ? 25 : n == 12 ? 41 : 23, h = n == 11 ? 28 : n == 12 ? 26 : 38;
-      std::string base = std::string("kuvat\\katsomo\\") + side + std::to_string(n);
+      std::string base = std::string("kuvat\\kisa\\") + side + std::to_string(n);
       list.push_back({base + "_0.bmp", base + "_1.bmp", w, h});
     }
   struct Object {
@@ -86,11 +86,11 @@ std::vector<SpritePair> spritePairs() {
   for (Object o : {Object{"Puu1", 43, 93}, {"Puu2", 51, 93}, {"Puu3", 30, 56}, {"Puska1", 47, 29}, {"Puska2", 16, 16},
                    {"Kivi1", 21, 20}, {"Puu4", 34, 43}, {"Puu5", 48, 93}, {"Puu6", 43, 76}, {"Roskis1", 16, 22},
                    {"Kyltti1", 56, 44}, {"Kyltti2", 9, 37}, {"Hot1", 54, 58}}) {
-    std::string base = std::string("kuvat\\katsomo\\") + o.name;
+    std::string base = std::string("kuvat\\kisa\\") + o.name;
     list.push_back({base + "V.bmp", base + "M.bmp", o.w, o.h});
   }
   for (int i = 1; i <= 5; ++i) {
-    std::string base = "kuvat\\kisaruutu\\r" + std::to_string(i);
+    std::string base = "kuvat\\kisa\\r" + std::to_string(i);
     list.push_back({base + "_0.bmp", base + "_1.bmp", i + 2, 7});
   }
   return list;

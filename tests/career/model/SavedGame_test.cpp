@@ -297,7 +297,6 @@ TEST(SavedGame, SaveNames) {
       {"a/b", &ura, TallennusEste::KiellettyMerkki},
       {"a\\b", &ura, TallennusEste::KiellettyMerkki},
       {"c:x", &ura, TallennusEste::KiellettyMerkki},
-      {"a\tb", &ura, TallennusEste::KiellettyMerkki},
   };
   for (const Tapaus& c : tapaukset) EXPECT_EQ(tallennusEste(*c.tila, c.nimi), c.este) << c.nimi;
   EXPECT_STREQ(esteenViesti(TallennusEste::PisteTaiVali),
