@@ -70,6 +70,13 @@ class MemoryHost : public RaceHost {
   void pointSoundList() override {}
   void setScenery(int n) override { check(n >= 1 && n <= 8); }
   void clearDrawing() override {}
+  void setRoad(int) override {}
+  void paintSprite(std::string_view, int, int) override {}
+  int spriteHeight(std::string_view) override { return 40; }
+  void showBoard() override {}
+  void hideBoard() override {}
+  void showRaceScreen(bool) override {}
+  std::string inputBox(const std::string&, const std::string&) override { return ""; }
   void showCursor(bool) override {}
   void message(const std::string&) override {}
   void applyLeds(const std::array<std::uint8_t, 256>&) override {}
@@ -77,7 +84,8 @@ class MemoryHost : public RaceHost {
   void pauseUntil(double) override {}
   void doEvents() override {}
   bool quitRequested() override { return true; }
-  [[noreturn]] void endProgram() override { std::abort(); }
+  [[noreturn]] void endProgram() override { throw Ended{}; }
+  struct Ended {};
 };
 
 }  // namespace
@@ -108,8 +116,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(race.s.markSide == 1 || race.s.markSide == 2);
     check(race.scene.opponentMarkPair >= 1 && race.scene.opponentMarkPair <= 5);
     check(race.s.boostSetting >= 10 && race.s.boostSetting <= 30);
+    // The crowd from the track's lines, then a short race with the keys held
+    // now and then: whatever the values, only an overflow may stop it.
+    race.yleisö();
+    race.s.running = true;
+    for (int tick = 0; tick < 120 && race.s.running; ++tick) {
+      if (tick == 10) race.s.lightCount = 5, race.s.greenGiven = true;
+      race.s.keyState[38] = tick < 30 ? -1 : 0;
+      race.s.keyState[32] = tick == 12 || tick % 17 == 0 ? -1 : 0;
+      race.pressed();
+      race.ownCarTick();
+      race.opponentTick();
+      race.engineTick();
+      if (tick % 25 == 0) race.lightTick();
+    }
   } catch (const Fault& f) {
     check(expectedCode(f.code()));
+  } catch (const MemoryHost::Ended&) {
   }
   return 0;
 }
