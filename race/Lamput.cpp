@@ -2,14 +2,21 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
 #include <dlfcn.h>
 
 #include "race/RaceState.h"
 
-// SDL_syswm.h brings the X11 declarations; the functions are looked up.
+// SDL_syswm.h and XKBlib.h bring the X11 declarations; the functions are
+// looked up in the library already loaded.
 namespace {
-// The lamps' numbers on PC keyboards.
-constexpr int CapsLed = 1, NumLed = 2, ScrollLed = 3;
+constexpr int ScrollLed = 3;  // the Scroll Lock lamp's number on PC keyboards
+
+template <class F>
+F symbol(void* lib, const char* name) {
+  return reinterpret_cast<F>(dlsym(lib, name));
+}
 }  // namespace
 
 Lamput::Lamput(SDL_Window* window) {
@@ -18,27 +25,48 @@ Lamput::Lamput(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-  if (!lib) lib = dlopen("libX11.so.6", RTLD_LAZY);
   if (!lib) return;
-  change_ = reinterpret_cast<int (*)(void*, unsigned long, void*)>(
-      dlsym(lib, "XChangeKeyboardControl"));
-  flush_ = reinterpret_cast<int (*)(void*)>(dlsym(lib, "XFlush"));
-  if (change_ && flush_) display_ = info.info.x11.display;
+  lockModifiers_ = symbol<decltype(lockModifiers_)>(lib, "XkbLockModifiers");
+  changeKeyboard_ = symbol<decltype(changeKeyboard_)>(lib, "XChangeKeyboardControl");
+  flush_ = symbol<decltype(flush_)>(lib, "XFlush");
+  auto keysymToMods = symbol<unsigned (*)(void*, KeySym)>(lib, "XkbKeysymToModifiers");
+  auto getState = symbol<int (*)(void*, unsigned, XkbStatePtr)>(lib, "XkbGetState");
+  auto getKeyboard = symbol<int (*)(void*, XKeyboardState*)>(lib, "XGetKeyboardControl");
+  if (!lockModifiers_ || !changeKeyboard_ || !flush_ || !keysymToMods || !getState || !getKeyboard)
+    return;
+  Display* dpy = info.info.x11.display;
+  numMask_ = keysymToMods(dpy, XK_Num_Lock);
+  capsMask_ = LockMask;
+  XkbStateRec state{};
+  if (getState(dpy, XkbUseCoreKbd, &state) == Success) initialMods_ = state.locked_mods;
+  XKeyboardState kb{};
+  getKeyboard(dpy, &kb);
+  initialScroll_ = (kb.led_mask >> (ScrollLed - 1)) & 1;
+  display_ = dpy;
 }
 
 void Lamput::apply(const std::array<std::uint8_t, 256>& ledState) {
   if (!display_) return;
-  const std::pair<int, int> lamps[] = {
-      {NumLed, led::NumLock}, {CapsLed, led::CapsLock}, {ScrollLed, led::ScrollLock}};
-  int bits = 0;
-  for (auto [lamp, entry] : lamps) bits |= (ledState[entry] ? 1 : 0) << lamp;
+  bool num = ledState[led::NumLock], caps = ledState[led::CapsLock],
+       scroll = ledState[led::ScrollLock];
+  int bits = num | caps << 1 | scroll << 2;
   if (bits == last_) return;
   last_ = bits;
-  for (auto [lamp, entry] : lamps) {
-    XKeyboardControl kc{};
-    kc.led = lamp;
-    kc.led_mode = ledState[entry] ? LedModeOn : LedModeOff;
-    change_(display_, KBLed | KBLedMode, &kc);
+  if (bits == 0) {
+    // All out: the keyboard as it was before the race.
+    set(initialMods_ & numMask_, initialMods_ & capsMask_, initialScroll_);
+  } else {
+    set(num, caps, scroll);
   }
+}
+
+void Lamput::set(bool num, bool caps, bool scroll) {
+  unsigned affect = numMask_ | capsMask_;
+  unsigned values = (num ? numMask_ : 0) | (caps ? capsMask_ : 0);
+  lockModifiers_(display_, XkbUseCoreKbd, affect, values);
+  XKeyboardControl kc{};
+  kc.led = ScrollLed;
+  kc.led_mode = scroll ? LedModeOn : LedModeOff;
+  changeKeyboard_(display_, KBLed | KBLedMode, &kc);
   flush_(display_);
 }
