@@ -6,6 +6,7 @@
 
 #include "common/PrintForm.h"
 #include "common/Rnd.h"
+#include "race/Luvut.h"
 #include "race/Race.h"
 
 namespace {
@@ -21,7 +22,7 @@ const char* const Signs[] = {"Kyltti1", "Kyltti2", "Hot1", "Roskis1"};
 void Race::yleisö() {
   printform::Reader rata(host_.readData("ratatiedot.tmp"));
   rata.skip();
-  int road = static_cast<int>(std::floor(rata.number()));
+  int road = luvut::int32(std::floor(rata.number()));  // an absurd number overflows
   // A negative span would step backwards and never finish a row.
   double span = std::max(0.0, rata.number());
   host_.setRoad(road);

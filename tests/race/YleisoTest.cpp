@@ -96,3 +96,17 @@ TEST(Yleiso, NegativeSpanStillEndsTheRows) {
 }
 
 }  // namespace
+
+namespace {
+// Found by the fuzz target: a road number beyond any whole number.
+TEST(Yleiso, AbsurdRoadNumberIsAFaultNotACrash) {
+  fake::Rig rig;
+  rig.host.files["ratatiedot.tmp"] = {" 3 ", " 4,01475E+11 ", " 10 "};
+  try {
+    rig.race.yleisö();
+    ADD_FAILURE();
+  } catch (const Fault& f) {
+    EXPECT_EQ(f.code(), fault::Overflow);
+  }
+}
+}  // namespace
