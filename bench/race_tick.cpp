@@ -18,6 +18,8 @@
 #include "race/Kisa.h"
 #include "tests/race/RaceFixture.h"
 
+using namespace kisa;
+
 namespace {
 
 // CPU time of the whole process, the renderer's threads included.

@@ -5,6 +5,8 @@
 
 #include "race/Kisa.h"
 
+namespace kisa {
+
 using namespace forms;
 
 namespace {
@@ -139,3 +141,5 @@ void Kisa::controlsToPanel() {
 }
 
 void Kisa::panelChanged() { panelToControls(); }
+
+}  // namespace kisa

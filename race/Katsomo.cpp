@@ -2,6 +2,8 @@
 
 #include "race/KisaKuvat.h"
 
+namespace kisa {
+
 using namespace forms;
 
 const char* const Katsomo::Objects[13] = {"Puu1",    "Puu2",   "Puu3",    "Puska1",  "Puska2",
@@ -39,3 +41,5 @@ const Picture* Katsomo::image(std::string_view sprite) const {
   auto* c = isCrowd(sprite) ? find(sprite, 1) : find(std::string(sprite) + "M");
   return c ? &static_cast<Image*>(c)->picture : nullptr;
 }
+
+}  // namespace kisa

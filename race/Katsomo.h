@@ -8,6 +8,8 @@
 
 #include "platform/forms/forms.h"
 
+namespace kisa {
+
 class Katsomo : public forms::Form {
  public:
   Katsomo();
@@ -21,3 +23,5 @@ class Katsomo : public forms::Form {
 
   static const char* const Objects[13];
 };
+
+}  // namespace kisa

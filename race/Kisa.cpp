@@ -7,6 +7,8 @@
 #include "race/KisaKuvat.h"
 #include "race/Layout.h"
 
+namespace kisa {
+
 using namespace forms;
 
 namespace {
@@ -383,3 +385,5 @@ void Kisa::doEvents() { App::get().doEvents(); }
 bool Kisa::quitRequested() { return App::get().quitting(); }
 
 void Kisa::endProgram() { forms::endProgram(0); }
+
+}  // namespace kisa

@@ -18,6 +18,8 @@
 
 class Rnd;
 
+namespace kisa {
+
 // The empty black backdrop behind the race screen.
 class Pohja : public forms::Form {
  public:
@@ -82,3 +84,5 @@ class Kisa : public forms::Form, public RaceHost {
   Race race_;
   Lamput lamps_;
 };
+
+}  // namespace kisa

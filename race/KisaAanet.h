@@ -5,6 +5,8 @@
 #include "common/äänet.h"
 #include "race/RaceSound.h"
 
+namespace kisa {
+
 class KisaÄänet : public RaceSound {
  public:
   explicit KisaÄänet(Äänet& module) : m_(module) {}
@@ -24,3 +26,5 @@ class KisaÄänet : public RaceSound {
  private:
   Äänet& m_;
 };
+
+}  // namespace kisa

@@ -23,6 +23,8 @@
 #include "platform/files.h"
 #include "platform/forms/Picture.h"
 
+namespace kisa {
+
 namespace kisakuvat {
 
 // The design path of a picture of the race screen, by its control's name
@@ -43,3 +45,5 @@ void load(Control& control, const std::string& designPath, std::string& missing)
 }
 
 }  // namespace kisakuvat
+
+}  // namespace kisa

@@ -8,6 +8,8 @@
 
 #include "race/RaceState.h"
 
+namespace kisa {
+
 // SDL_syswm.h and XKBlib.h bring the X11 declarations; the functions are
 // looked up in the library already loaded.
 namespace {
@@ -70,3 +72,5 @@ void Lamput::set(bool num, bool caps, bool scroll) {
   changeKeyboard_(display_, KBLed | KBLedMode, &kc);
   flush_(display_);
 }
+
+}  // namespace kisa

@@ -12,6 +12,8 @@
 
 struct SDL_Window;
 
+namespace kisa {
+
 class Lamput {
  public:
   explicit Lamput(SDL_Window* window);
@@ -32,3 +34,5 @@ class Lamput {
   bool initialScroll_ = false;
   int last_ = -1;
 };
+
+}  // namespace kisa

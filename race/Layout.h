@@ -1,4 +1,6 @@
 #pragma once
+
+namespace kisa {
 // Places on the race screen, in position units (1/15 px) unless named _px.
 // The screen is 12000 x 9000 units; cars drive down their lanes and finish
 // when their top edge passes the bottom edge.
@@ -35,3 +37,5 @@ constexpr int BoostNeedleX_px = 35, BoostNeedleY_px = 35, BoostNeedleLength_px =
 constexpr double FlameWidth = 270, FlameHeight = 390;
 
 }  // namespace layout
+
+}  // namespace kisa

@@ -5,6 +5,8 @@
 #include "common/PrintForm.h"
 #include "platform/Fault.h"
 
+namespace kisa {
+
 namespace luvut {
 
 namespace {
@@ -35,3 +37,5 @@ bool truth(std::string_view field) { return printform::toTruth(field); }
 std::string shown(double v) { return printform::shown(v); }
 
 }  // namespace luvut
+
+}  // namespace kisa

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace kisa {
+
 namespace luvut {
 
 std::int16_t int16(double v);
@@ -25,3 +27,5 @@ bool truth(std::string_view field);
 std::string shown(double v);
 
 }  // namespace luvut
+
+}  // namespace kisa

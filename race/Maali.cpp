@@ -6,6 +6,8 @@
 #include "race/Luvut.h"
 #include "race/Race.h"
 
+namespace kisa {
+
 void Race::notice(const std::string& text) {
   scene.vikalista.push_back(text);
   scene.vikalistaVisible = true;
@@ -110,3 +112,5 @@ void Race::closeBoard() {
   }
   exitRace();
 }
+
+}  // namespace kisa

@@ -1,5 +1,7 @@
 #include "race/Paneeli.h"
 
+namespace kisa {
+
 Paneeli::Paneeli()
     : tehoz("60"),
       gear("5"),
@@ -95,3 +97,5 @@ const char* const Ohje =
     "paineet mutta alhaisilla kierroksilla käytössä, Oikealla suuret paineet mutta turbo ottaa "
     "piikin kierrosten lopussa.";
 }  // namespace paneeli
+
+}  // namespace kisa

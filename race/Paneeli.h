@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace kisa {
+
 struct Paneeli {
   Paneeli();  // the design values
 
@@ -45,3 +47,5 @@ extern const char* const HajoCaption;
 extern const char* const MhzTip;
 extern const char* const Ohje;  // the key help text of Text1
 }  // namespace paneeli
+
+}  // namespace kisa

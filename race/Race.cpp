@@ -11,6 +11,8 @@
 #include "race/Layout.h"
 #include "race/Luvut.h"
 
+namespace kisa {
+
 namespace kisaviesti {
 const char* const AlunVika =
     "Vikatila havaittu. Vian paikka : Alun ensimmäiset komennot. Tässä kohtaa ei pitäis syntyä "
@@ -371,3 +373,5 @@ double Race::tickPeriodFor(int nopeus) {
     default: return 0.04;
   }
 }
+
+}  // namespace kisa

@@ -17,6 +17,8 @@
 
 class Rnd;
 
+namespace kisa {
+
 // Lamp pictures of the light tree.
 enum class Lamppu { Puna, Puna2, Viher, Viher2 };
 
@@ -163,3 +165,5 @@ class Race {
   bool resultWritten_ = false;
   bool flameFresh_ = false;  // the flame was lit during this tick
 };
+
+}  // namespace kisa

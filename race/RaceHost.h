@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kisa {
+
 class RaceHost {
  public:
   virtual ~RaceHost() = default;
@@ -57,3 +59,5 @@ class RaceHost {
   virtual bool quitRequested() = 0;          // the window was closed
   [[noreturn]] virtual void endProgram() = 0;
 };
+
+}  // namespace kisa

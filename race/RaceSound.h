@@ -4,6 +4,8 @@
 // tests record the calls.
 #include <string>
 
+namespace kisa {
+
 class RaceSound {
  public:
   virtual ~RaceSound() = default;
@@ -37,3 +39,5 @@ namespace aani {
 constexpr int Unchanged = -1;     // frequency or volume
 constexpr int PanUnchanged = -101;
 }  // namespace aani
+
+}  // namespace kisa

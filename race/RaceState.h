@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kisa {
+
 struct RaceState {
   // ---- settings, read from the panel by Alku --------------------------------
   std::int16_t powerFactor = 0;
@@ -75,3 +77,5 @@ struct RaceState {
 namespace led {
 constexpr int NumLock = 144, CapsLock = 20, ScrollLock = 145;
 }
+
+}  // namespace kisa

@@ -9,6 +9,8 @@
 #include "race/Luvut.h"
 #include "race/Race.h"
 
+namespace kisa {
+
 namespace {
 constexpr double Deg = 3.14159265358979323846 / 180;
 }  // namespace
@@ -289,3 +291,5 @@ void Race::showFlame() {
   scene.flameVisible = true;
   flameFresh_ = true;
 }
+
+}  // namespace kisa

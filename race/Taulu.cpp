@@ -2,6 +2,8 @@
 
 #include "race/Race.h"
 
+namespace kisa {
+
 using namespace forms;
 
 namespace {
@@ -91,3 +93,5 @@ void Taulu::fill(const TauluScene& t, const Picture& winner) {
   for (const std::string& v : t.vikaLista) list.addItem(v);
   App::get().invalidate();
 }
+
+}  // namespace kisa

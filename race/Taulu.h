@@ -3,6 +3,8 @@
 // player's reaction and final time, fixed record texts and the breakdowns.
 #include "platform/forms/forms.h"
 
+namespace kisa {
+
 struct TauluScene;
 
 class Taulu : public forms::Form {
@@ -13,3 +15,5 @@ class Taulu : public forms::Form {
   // The close button (a click) and any key on the board.
   forms::ClickHandler onClose, onKey;
 };
+
+}  // namespace kisa

@@ -5,6 +5,8 @@
 #include "race/Luvut.h"
 #include "race/Race.h"
 
+namespace kisa {
+
 void Race::setLeds(bool on) {
   std::uint8_t v = on ? 1 : 0;
   s.ledState[led::NumLock] = s.ledState[led::CapsLock] = s.ledState[led::ScrollLock] = v;
@@ -78,3 +80,5 @@ void Race::accessCodePrompt() {
     scene.timer3Interval = 1000;
   }
 }
+
+}  // namespace kisa

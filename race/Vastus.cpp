@@ -8,6 +8,8 @@
 #include "race/Luvut.h"
 #include "race/Race.h"
 
+namespace kisa {
+
 void Race::opponentRevving() {
   if (s.greenGiven) return;
   if (s.rph2 > 7) s.rph2 = s.rph2 - 1;
@@ -111,3 +113,5 @@ void Race::opponentSounds() {
       for (int slot : {21, 22, 23, 25}) sound_.stop(slot);
   }
 }
+
+}  // namespace kisa

@@ -9,6 +9,8 @@
 #include "race/Luvut.h"
 #include "race/Race.h"
 
+namespace kisa {
+
 namespace {
 
 // Objects drawn after a crowd figure at the same spot (11-29 nothing).
@@ -60,3 +62,5 @@ void Race::yleisö() {
   }
   s.sceneryDrawn = true;
 }
+
+}  // namespace kisa

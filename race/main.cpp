@@ -7,6 +7,8 @@
 #include "race/Kisa.h"
 #include "race/KisaAanet.h"
 
+using namespace kisa;
+
 int main() {
   valitseÄänet(ÄäniOhjelma::Kisa);
   files::initInstallDir(1);  // the program lives in Data

@@ -16,6 +16,8 @@
 #include "platform/files.h"
 #include "race/Race.h"
 
+using namespace kisa;
+
 // The real fault handler shows dialogs; here every fault is checked instead.
 void handleFault(const Fault&) { std::abort(); }
 

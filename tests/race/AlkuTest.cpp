@@ -3,6 +3,8 @@
 
 #include "FakeRace.h"
 
+using namespace kisa;
+
 namespace {
 
 struct FigureRow {

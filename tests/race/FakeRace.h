@@ -14,6 +14,8 @@
 #include "platform/Fault.h"
 #include "race/Race.h"
 
+namespace kisa {
+
 namespace fake {
 
 struct Ended {};  // the program ended (endProgram)
@@ -196,3 +198,5 @@ struct RowName {
 inline constexpr RowName rowName{};
 
 }  // namespace fake
+
+}  // namespace kisa

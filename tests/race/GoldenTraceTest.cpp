@@ -11,6 +11,8 @@
 
 #include "FakeRace.h"
 
+using namespace kisa;
+
 namespace {
 
 constexpr std::uint64_t Seed = 2026;

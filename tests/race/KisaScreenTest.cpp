@@ -9,6 +9,8 @@
 #include "platform/forms/forms.h"
 #include "race/Kisa.h"
 
+using namespace kisa;
+
 namespace {
 
 using forms::App;

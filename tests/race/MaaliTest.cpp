@@ -3,6 +3,8 @@
 
 #include "FakeRace.h"
 
+using namespace kisa;
+
 namespace {
 
 TEST(Opponent, TakesOffOnTheFirstTickWhenOnItsLimiterAtGreen) {

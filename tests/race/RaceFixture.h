@@ -13,6 +13,8 @@
 
 #include "platform/files.h"
 
+namespace kisa {
+
 namespace racefixture {
 
 namespace fs = std::filesystem;
@@ -96,3 +98,5 @@ inline void order(const fs::path& game, const Files& files) {
 }
 
 }  // namespace racefixture
+
+}  // namespace kisa

@@ -7,6 +7,8 @@
 #include "FakeRace.h"
 #include "common/PrintForm.h"
 
+using namespace kisa;
+
 namespace {
 
 using Files = std::map<std::string, std::vector<std::string>>;

@@ -5,6 +5,8 @@
 
 #include "FakeRace.h"
 
+using namespace kisa;
+
 namespace {
 
 int count(const std::vector<std::string>& calls, const std::string& call) {

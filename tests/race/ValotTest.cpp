@@ -3,6 +3,8 @@
 
 #include "FakeRace.h"
 
+using namespace kisa;
+
 namespace {
 
 // Alku's set-up without green: the tree above the screen, lightCount 0.

@@ -3,6 +3,8 @@
 
 #include "FakeRace.h"
 
+using namespace kisa;
+
 namespace {
 
 bool isCrowd(const std::string& name) { return name.rfind("Ukko", 0) == 0 || name.rfind("Ucco", 0) == 0; }

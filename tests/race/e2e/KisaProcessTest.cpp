@@ -16,6 +16,8 @@
 #include "tests/race/RaceFixture.h"
 #include "tests/support/ScratchDir.h"
 
+using namespace kisa;
+
 extern char** environ;
 
 namespace {
