@@ -45,13 +45,26 @@ void Canvas::resize(int w, int h) {
   px_.swap(next);
   w_ = w;
   h_ = h;
-  dirty_ = true;
+  markAll();
+}
+
+void Canvas::mark(int x, int y, int w, int h) {
+  int x0 = std::max(x, 0), y0 = std::max(y, 0), x1 = std::min(x + w, w_), y1 = std::min(y + h, h_);
+  if (x0 >= x1 || y0 >= y1) return;
+  if (dirtyX0_ >= dirtyX1_) {
+    dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
+    return;
+  }
+  dirtyX0_ = std::min(dirtyX0_, x0);
+  dirtyY0_ = std::min(dirtyY0_, y0);
+  dirtyX1_ = std::max(dirtyX1_, x1);
+  dirtyY1_ = std::max(dirtyY1_, y1);
 }
 
 void Canvas::clear(Color back, const Picture& background) {
   std::fill(px_.begin(), px_.end(), argb(back));
   if (!background.empty()) paint(background, 0, 0);
-  dirty_ = true;
+  markAll();
 }
 
 void Canvas::blend(std::uint32_t& dst, std::uint32_t src, Rop rop) {
@@ -78,7 +91,7 @@ void Canvas::paintPart(const Picture& pic, int sx, int sy, int w, int h, int x, 
     }
   }
   SDL_UnlockSurface(s);
-  dirty_ = true;
+  mark(x, y, w, h);
 }
 
 void Canvas::paint(const Picture& pic, int x, int y, Rop rop) {
@@ -103,14 +116,14 @@ void Canvas::paintStretched(const Picture& pic, int x, int y, int w, int h, Rop 
     }
   }
   SDL_UnlockSurface(s);
-  dirty_ = true;
+  mark(x, y, w, h);
 }
 
 void Canvas::fillRect(int x, int y, int w, int h, Color c) {
   const std::uint32_t p = argb(c);
   for (int ty = std::max(y, 0); ty < std::min(y + h, h_); ++ty)
     for (int tx = std::max(x, 0); tx < std::min(x + w, w_); ++tx) px_[std::size_t(ty) * w_ + tx] = p;
-  dirty_ = true;
+  mark(x, y, w, h);
 }
 
 void Canvas::rect(int x, int y, int w, int h, Color c) {
@@ -144,13 +157,13 @@ void Canvas::line(double x1, double y1, double x2, double y2, Color c, double wi
       }
     }
   }
-  dirty_ = true;
+  mark(minX, minY, maxX - minX + 1, maxY - minY + 1);
 }
 
 void Canvas::pset(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
   px_[std::size_t(y) * w_ + x] = argb(c);
-  dirty_ = true;
+  mark(x, y, 1, 1);
 }
 
 Color Canvas::point(int x, int y) const {
@@ -176,14 +189,16 @@ SDL_Texture* Canvas::texture(SDL_Renderer* r) {
   }
   if (!tex_) {
     tex_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w_, h_);
+    if (tex_) SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_NONE);  // every pixel is opaque
     texOwner_ = r;
     texW_ = w_;
     texH_ = h_;
-    dirty_ = true;
+    markAll();
   }
-  if (dirty_ && tex_) {
-    SDL_UpdateTexture(tex_, nullptr, px_.data(), w_ * 4);
-    dirty_ = false;
+  if (tex_ && dirtyX0_ < dirtyX1_) {
+    SDL_Rect r{dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_};
+    SDL_UpdateTexture(tex_, &r, &px_[std::size_t(dirtyY0_) * w_ + dirtyX0_], w_ * 4);
+    dirtyX0_ = dirtyX1_ = 0;
   }
   return tex_;
 }

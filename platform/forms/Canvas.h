@@ -50,17 +50,22 @@ class Canvas {
 
   // Raw 32-bit pixels (0xAARRGGBB), row by row; call touch() after changing.
   std::uint32_t* pixels();
-  void touch() { dirty_ = true; }
+  void touch() { markAll(); }
+  // The texture with the changed part of the pixels uploaded (only that part:
+  // a skid mark a tick must not cost a whole screen's upload).
   SDL_Texture* texture(SDL_Renderer* renderer);
 
  private:
   void blend(std::uint32_t& dst, std::uint32_t src, Rop rop);
+  void mark(int x, int y, int w, int h);  // this rectangle changed
+  void markAll() { mark(0, 0, w_, h_); }
   int w_ = 0, h_ = 0;
   std::vector<std::uint32_t> px_;
   SDL_Texture* tex_ = nullptr;
   SDL_Renderer* texOwner_ = nullptr;
   int texW_ = 0, texH_ = 0;
-  bool dirty_ = true;
+  // The changed rectangle not yet uploaded (empty when x0 >= x1).
+  int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
 };
 
 }  // namespace forms

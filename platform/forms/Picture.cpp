@@ -8,6 +8,23 @@
 
 namespace forms {
 
+namespace {
+bool opaque(SDL_Surface* s) {
+  SDL_LockSurface(s);
+  bool all = true;
+  for (int y = 0; y < s->h && all; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        all = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  return all;
+}
+}  // namespace
+
 struct Picture::Impl {
   SDL_Surface* surface = nullptr;
   mutable SDL_Texture* texture = nullptr;
@@ -89,6 +106,9 @@ SDL_Texture* Picture::texture(SDL_Renderer* r) const {
     impl_->texture = SDL_CreateTextureFromSurface(r, impl_->surface);
     impl_->owner = r;
     impl_->stale = false;
+    // Most pictures are opaque (JPEG, bitmaps): copying them instead of
+    // blending saves a good part of a frame on software renderers.
+    if (impl_->texture && opaque(impl_->surface)) SDL_SetTextureBlendMode(impl_->texture, SDL_BLENDMODE_NONE);
   }
   return impl_->texture;
 }
