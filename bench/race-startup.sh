@@ -40,15 +40,15 @@ def bmp(rel, w, h, rgb):
     head = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
     open(path, "wb").write(head + info + data)
-k = "kuvat/kisaruutu/"
-for name, w, h in [("Valot.bmp", 45, 140), ("Puna.bmp", 31, 31), ("Puna2.bmp", 31, 31),
-                   ("Viher.bmp", 31, 31), ("Viher2.bmp", 31, 31), ("Kierrosmittari.bmp", 90, 90),
-                   ("Ahtomittari.bmp", 70, 70), ("Lieska.png", 18, 26), ("Taulu.jpg", 400, 300)]:
+k = "kuvat/kisa/"
+for name, w, h in [("Valot.bmp", 45, 140), ("Puna.bmp", 25, 25), ("Puna2.bmp", 25, 25),
+                   ("Viher.bmp", 25, 25), ("Viher2.bmp", 25, 25), ("Picture1.bmp", 96, 96),
+                   ("Turpo.bmp", 72, 72), ("Lieska.png", 30, 20), ("Image1.bmp", 400, 300)]:
     bmp(k + name, w, h, (90, 90, 90))
 for pair in range(1, 6):
     bmp(k + "r%d_0.bmp" % pair, pair + 2, 7, (255, 255, 255))
     bmp(k + "r%d_1.bmp" % pair, pair + 2, 7, (0, 0, 0))
-s = "kuvat/katsomo/"
+s = k
 for side in ("Ukko", "Ucco"):
     for n in range(1, 15):
         for i in (0, 1): bmp(s + "%s%d_%d.bmp" % (side, n, i), 23, 38, (255 * (1 - i), 0, 0))

@@ -12,7 +12,8 @@
 //    bottom leaves room for the gear figure.
 //  - Turpo.bmp, the boost dial, is 72 x 72, pivot at its centre, scale by
 //    the angle 220 + gauge * 14 degrees.
-//  - Lieska.bmp is the flame on black, 30 x 20, pointing up.
+//  - Lieska.png is the flame, 30 x 20, pointing up, on a transparent
+//    background (it is shown as a picture over the road, not masked).
 //  - r1 .. r5: rN_0.bmp the mask, rN_1.bmp the mark, 3 .. 7 pixels wide
 //    and 7 high.
 //  - Image1.bmp, the results board's background, 400 x 300.
@@ -147,7 +148,6 @@ Picture boostDial() {
 Picture flame() {
   Picture pic(30, 20);
   cairo_t* cr = pic.cr();
-  fillRect(cr, 0, 0, 30, 20, Color::hex(0x000000));
   auto tongue = [&](double w, double h, const Color& c) {
     cairo_move_to(cr, 15 - w / 2, 20);
     cairo_curve_to(cr, 15 - w / 2, 20 - h * 0.5, 15 - w * 0.1, 20 - h * 0.75, 15, 20 - h);
@@ -187,7 +187,7 @@ void addRaceScreenJobs(Jobs& jobs) {
   jobs.push_back({"dials", [](Installation& inst) {
                     save(inst, kDir + "Picture1.bmp", revDial());
                     save(inst, kDir + "Turpo.bmp", boostDial());
-                    save(inst, kDir + "Lieska.bmp", flame());
+                    save(inst, kDir + "Lieska.png", flame());
                   }});
   jobs.push_back({"skid marks", [](Installation& inst) {
                     for (int i = 1; i <= 5; ++i) {

@@ -18,11 +18,8 @@ const char* const Vihje = "Paina Shift näppäintä huijatakseen (Tarvitset kood
 }  // namespace
 
 std::string kisakuvat::path(const std::string& name) {
-  const std::string dir = "kuvat\\kisaruutu\\";
-  if (name == "Picture1") return dir + "Kierrosmittari.bmp";
-  if (name == "Turpo") return dir + "Ahtomittari.bmp";
-  if (name == "Lieska") return dir + "Lieska.png";
-  if (name == "Image1") return dir + "Taulu.jpg";
+  const std::string dir = "kuvat\\kisa\\";
+  if (name == "Lieska") return dir + "Lieska.png";  // the only one with transparency
   return dir + name + ".bmp";
 }
 
@@ -94,7 +91,8 @@ void Kisa::buildRaceControls() {
     lamp.stretch = true;
     lamp.backColor = rgb(128, 0, 0);
     lamp.setContainer(&valot);
-    lamp.move(7 * px, (6 + i * 34) * px, 31 * px, 31 * px);
+    lamp.move(layout::LampX_px * px, (layout::LampY_px + i * layout::LampStep_px) * px,
+              layout::LampSize_px * px, layout::LampSize_px * px);
   }
   for (const char* name : {"Puna", "Puna2", "Viher", "Viher2"}) add<Image>(name).visible = false;
 
@@ -109,7 +107,7 @@ void Kisa::buildRaceControls() {
   tikku.borderWidth = 2;
   auto& vaihde = add<Label>("vaihdez");
   vaihde.setContainer(&dial);
-  vaihde.move(33 * px, 60 * px, 24 * px, 20 * px);
+  vaihde.move((layout::RevDialSize_px - 24) / 2 * px, 64 * px, 24 * px, 20 * px);
   vaihde.alignment = Align::Center;
   vaihde.font.bold = true;
   vaihde.font.points = 12;

@@ -1,22 +1,21 @@
 #pragma once
 // Design-time pictures of the race program (race/PICTURES.md lists them for
-// the content generator). The race screen's own pictures lie in
-// kuvat\kisaruutu, named after the control that shows them where the name
-// says what they are:
+// the content generator). They lie in kuvat\kisa, each named after the
+// control that shows it:
 //
-//   Valot.bmp                      the light tree (45 x 140, lamps at x 7, y 6 + 34 n)
-//   Puna.bmp Puna2.bmp             red lamp lit / dark (31 x 31)
+//   Valot.bmp                      the light tree (45 x 140, lamps at x 10, y 8 + 33 n)
+//   Puna.bmp Puna2.bmp             red lamp lit / dark (25 x 25)
 //   Viher.bmp Viher2.bmp           green lamp lit / dark
-//   Kierrosmittari.bmp             the rev counter dial Picture1 (90 x 90, pivot centre)
-//   Ahtomittari.bmp                the boost dial Turpo (70 x 70, pivot centre)
-//   Lieska.png                     the backfire flame (18 x 26, transparent)
+//   Picture1.bmp                   the rev counter dial (96 x 96, pivot centre)
+//   Turpo.bmp                      the boost dial (72 x 72, pivot centre)
+//   Lieska.png                     the backfire flame (30 x 20, transparent)
 //   r1_0.bmp .. r5_0.bmp           skid-mark masks (white, black mark), 3..7 x 7 px
 //   r1_1.bmp .. r5_1.bmp           skid marks (mark on black)
-//   Taulu.jpg                      the results board's background Image1 (400 x 300)
+//   Image1.bmp                     the results board's background (400 x 300)
 //
-// The sprites of the never-shown sheet Katsomo lie in kuvat\katsomo: the
-// crowd UkkoN_0.bmp / UkkoN_1.bmp and UccoN_0.bmp / UccoN_1.bmp (mask, image)
-// and the objects <name>V.bmp / <name>M.bmp (mask, image).
+// The sprites of the never-shown sheet Katsomo lie beside them: the crowd
+// UkkoN_0.bmp / UkkoN_1.bmp and UccoN_0.bmp / UccoN_1.bmp (mask, image) and
+// the objects <name>V.bmp / <name>M.bmp (mask, image).
 #include <string>
 
 #include "platform/Fault.h"
@@ -31,7 +30,7 @@ namespace kisakuvat {
 // ("Puna", "r3_0", "Picture1").
 std::string path(const std::string& name);
 // The design path of a sprite of Katsomo ("Ukko3_0", "Puu1V").
-inline std::string spritePath(const std::string& name) { return "kuvat\\katsomo\\" + name + ".bmp"; }
+inline std::string spritePath(const std::string& name) { return "kuvat\\kisa\\" + name + ".bmp"; }
 
 // Loads the picture into an Image or PictureBox; a picture that cannot be
 // loaded is added to `missing` (the caller reports them together).

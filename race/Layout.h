@@ -28,13 +28,16 @@ constexpr double TreeHideCarTop = ScreenH / 8;  // 1125
 
 // Dials: the rev counter Picture1 and the boost dial Turpo; needle pivots
 // (Tikku, Tikku2) in pixels inside their dial.
-constexpr int RevDialX_px = 16, RevDialY_px = 494, RevDialSize_px = 90;
-constexpr int BoostDialX_px = 114, BoostDialY_px = 514, BoostDialSize_px = 70;
-constexpr int NeedleX_px = 45, NeedleY_px = 45, NeedleLength_px = 33;
-constexpr int BoostNeedleX_px = 35, BoostNeedleY_px = 35, BoostNeedleLength_px = 27;
+constexpr int RevDialX_px = 12, RevDialY_px = 492, RevDialSize_px = 96;
+constexpr int BoostDialX_px = 114, BoostDialY_px = 516, BoostDialSize_px = 72;
+constexpr int NeedleX_px = 48, NeedleY_px = 48, NeedleLength_px = 33;
+constexpr int BoostNeedleX_px = 36, BoostNeedleY_px = 36, BoostNeedleLength_px = 27;
 
-// The flame shown just above the player's car (18 x 26 px).
-constexpr double FlameWidth = 270, FlameHeight = 390;
+// The four lamps inside the light tree, where its picture has their sockets.
+constexpr int LampX_px = 10, LampY_px = 8, LampStep_px = 33, LampSize_px = 25;
+
+// The flame shown just above the player's car (30 x 20 px).
+constexpr double FlameWidth = 450, FlameHeight = 300;
 
 }  // namespace layout
 

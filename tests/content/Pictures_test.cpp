@@ -60,7 +60,7 @@ std::vector<Sized> namedPictures() {
   list.push_back({"kuvat\\kisa\\Valot.bmp", 45, 140});
   list.push_back({"kuvat\\kisa\\Picture1.bmp", 96, 96});
   list.push_back({"kuvat\\kisa\\Turpo.bmp", 72, 72});
-  list.push_back({"kuvat\\kisa\\Lieska.bmp", 30, 20});
+  list.push_back({"kuvat\\kisa\\Lieska.png", 30, 20});
   for (const char* name : {"Puna", "Puna2", "Viher", "Viher2"}) list.push_back({std::string("kuvat\\kisa\\") + name + ".bmp", 25, 25});
   return list;
 }

@@ -34,22 +34,22 @@ inline void picture(const fs::path& game, const std::string& designPath, int w, 
 }
 
 inline void pictures(const fs::path& game) {
-  const std::string kisa = "kuvat\\kisaruutu\\";
+  const std::string kisa = "kuvat\\kisa\\";
   picture(game, kisa + "Valot.bmp", 45, 140, 40, 40, 40);
-  picture(game, kisa + "Puna.bmp", 31, 31, 255, 0, 0);
-  picture(game, kisa + "Puna2.bmp", 31, 31, 90, 0, 0);
-  picture(game, kisa + "Viher.bmp", 31, 31, 0, 255, 0);
-  picture(game, kisa + "Viher2.bmp", 31, 31, 0, 90, 0);
-  picture(game, kisa + "Kierrosmittari.bmp", 90, 90, 20, 20, 20);
-  picture(game, kisa + "Ahtomittari.bmp", 70, 70, 20, 20, 20);
-  picture(game, kisa + "Lieska.png", 18, 26, 255, 160, 0);
+  picture(game, kisa + "Puna.bmp", 25, 25, 255, 0, 0);
+  picture(game, kisa + "Puna2.bmp", 25, 25, 90, 0, 0);
+  picture(game, kisa + "Viher.bmp", 25, 25, 0, 255, 0);
+  picture(game, kisa + "Viher2.bmp", 25, 25, 0, 90, 0);
+  picture(game, kisa + "Picture1.bmp", 96, 96, 20, 20, 20);
+  picture(game, kisa + "Turpo.bmp", 72, 72, 20, 20, 20);
+  picture(game, kisa + "Lieska.png", 30, 20, 255, 160, 0);
   for (int pair = 1; pair <= 5; ++pair) {
     std::string n = kisa + "r" + std::to_string(pair);
     picture(game, n + "_0.bmp", pair + 2, 7, 0, 0, 0);  // all mark
     picture(game, n + "_1.bmp", pair + 2, 7, 40, 40, 40);
   }
-  picture(game, kisa + "Taulu.jpg", 400, 300, 10, 10, 40);
-  const std::string katsomo = "kuvat\\katsomo\\";
+  picture(game, kisa + "Image1.bmp", 400, 300, 10, 10, 40);
+  const std::string katsomo = kisa;
   // Crowd and objects: white masks with a black shape, shapes on black.
   for (const char* side : {"Ukko", "Ucco"})
     for (int n = 1; n <= 14; ++n) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -106,6 +107,31 @@ TEST_F(RaceProcess, EscWritesTheResultFilesInOrder) {
   EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
   EXPECT_EQ(data("hajo.tmp"), " 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
   EXPECT_EQ(dialogs, "end 0\n");  // no dialog on the way
+}
+
+// The installation's own content, with no test pictures added: every picture
+// and sound the race program asks for is there under the name it uses, so a
+// race starts without a single fault dialog.
+class RaceProcessOwnContent : public RaceProcess {
+ protected:
+  void SetUp() override {
+    fs::copy(PELVANTO2_GAME_DIR, game.path(), fs::copy_options::recursive);
+    ASSERT_TRUE(fs::exists(game / "Data/kisa")) << "the race program is not built";
+    std::vector<fs::path> cars;
+    for (auto& e : fs::directory_iterator(files::resolveIn(game.path(), "Autot")))
+      if (e.path().extension() == ".car") cars.push_back(e.path());
+    ASSERT_FALSE(cars.empty()) << "the installation has no cars";
+    std::sort(cars.begin(), cars.end());
+    fs::copy_file(cars.front(), game / "Data/OmaAuto.tmp", fs::copy_options::overwrite_existing);
+    auto order = racefixture::sampleOrder();
+    order["vastus.tmp"][0] = cars.front().stem().string();
+    racefixture::order(game.path(), order);
+  }
+};
+
+TEST_F(RaceProcessOwnContent, StartsWithoutAFaultDialog) {
+  EXPECT_EQ(run("waitfor Kisa\nwait 500\nkey Escape\n"), 0) << dialogs;
+  EXPECT_EQ(dialogs, "end 0\n");
 }
 
 // A missing order file: the explanations are answered and the program ends
