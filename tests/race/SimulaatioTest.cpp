@@ -186,12 +186,13 @@ TEST(Engine, RevNeedleTurnsWithTheRevs) {
   rig.race.s.rph = 0;
   rig.race.laskeMittarit();
   // 210 degrees from straight up, clockwise: down and to the left.
-  EXPECT_NEAR(rig.race.scene.needleTipX, 45 - 16.5, 1e-9);
-  EXPECT_NEAR(rig.race.scene.needleTipY, 45 + 33 * 0.8660254037844386, 1e-9);
+  const double x = layout::NeedleX_px, y = layout::NeedleY_px;
+  EXPECT_NEAR(rig.race.scene.needleTipX, x - 16.5, 1e-9);
+  EXPECT_NEAR(rig.race.scene.needleTipY, y + 33 * 0.8660254037844386, 1e-9);
   rig.race.s.rph = 40 / 8.5 * 6;  // 240 degrees further: 90, straight right
   rig.race.laskeMittarit();
-  EXPECT_NEAR(rig.race.scene.needleTipX, 45 + 33, 1e-4);
-  EXPECT_NEAR(rig.race.scene.needleTipY, 45, 1e-4);
+  EXPECT_NEAR(rig.race.scene.needleTipX, x + 33, 1e-4);
+  EXPECT_NEAR(rig.race.scene.needleTipY, y, 1e-4);
 }
 
 TEST(Engine, GearLabelShowsHDuringAChangeOrWithTheEngineOff) {
