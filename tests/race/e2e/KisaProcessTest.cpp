@@ -167,6 +167,9 @@ struct RaceRow {
   const char* voitto;
 };
 
+// Test listings name the row instead of dumping its bytes.
+void PrintTo(const RaceRow& row, std::ostream* os) { *os << row.what; }
+
 class ScriptedRace : public RaceProcess, public testing::WithParamInterface<RaceRow> {};
 
 TEST_P(ScriptedRace, WritesTheOutcome) {
