@@ -11,8 +11,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 target=${1:?saved-game, car-description or roster}
 seconds=${2:-600}
 out=${FUZZ_OUT:-$root/fuzz-out/$target}
-cxx=${CXX_FUZZ:-clang++}
-mkdir -p "$out/corpus" "$out/crashes"
+. "$root/bench/fuzz/lib.sh"
 
 common=(
   "$root/bench/fuzz/career_fuzz_stubs.cpp"
@@ -32,13 +31,5 @@ case "$target" in
   roster) sources=("$root/bench/fuzz/roster_fuzz.cpp" "$root/career/season/Rosters.cpp") ;;
   *) echo "unknown target: $target" >&2; exit 2 ;;
 esac
-binary="$out/${target//-/_}_fuzz"
-nice -n 19 "$cxx" -std=c++20 -O1 -g -fno-omit-frame-pointer \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$root" "${sources[@]}" "${common[@]}" -o "$binary"
-
-exec nice -n 19 "$binary" \
-  -max_total_time="$seconds" -print_final_stats=1 \
-  -dict="$root/bench/fuzz/career.dict" \
-  -artifact_prefix="$out/crashes/" \
-  "$out/corpus" "$root/bench/fuzz/career-seeds/$target"
+fuzz_build_and_run "$out" "${target//-/_}_fuzz" "$root/bench/fuzz/career.dict" \
+  "$root/bench/fuzz/career-seeds/$target" "$seconds" "${sources[@]}" "${common[@]}"

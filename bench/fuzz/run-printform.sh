@@ -10,8 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-600}
 out=${FUZZ_OUT:-$root/fuzz-out/printform}
-cxx=${CXX_FUZZ:-clang++}
-mkdir -p "$out/corpus" "$out/crashes"
+. "$root/bench/fuzz/lib.sh"
 
 sources=(
   "$root/bench/fuzz/printform_fuzz.cpp"
@@ -19,12 +18,5 @@ sources=(
   "$root/platform/files.cpp"
   "$root/platform/Fault.cpp"
 )
-nice -n 19 "$cxx" -std=c++20 -O1 -g -fno-omit-frame-pointer \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$root" "${sources[@]}" -o "$out/printform_fuzz"
-
-exec nice -n 19 "$out/printform_fuzz" \
-  -max_total_time="$seconds" -print_final_stats=1 \
-  -dict="$root/bench/fuzz/printform.dict" \
-  -artifact_prefix="$out/crashes/" \
-  "$out/corpus" "$root/bench/fuzz/printform-seeds"
+fuzz_build_and_run "$out" printform_fuzz "$root/bench/fuzz/printform.dict" \
+  "$root/bench/fuzz/printform-seeds" "$seconds" "${sources[@]}"

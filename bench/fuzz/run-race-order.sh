@@ -10,8 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-600}
 out=${FUZZ_OUT:-$root/fuzz-out/race-order}
-cxx=${CXX_FUZZ:-clang++}
-mkdir -p "$out/corpus" "$out/crashes"
+. "$root/bench/fuzz/lib.sh"
 
 sources=(
   "$root/bench/fuzz/race_order_fuzz.cpp"
@@ -29,12 +28,5 @@ sources=(
   "$root/platform/files.cpp"
   "$root/platform/Fault.cpp"
 )
-nice -n 19 "$cxx" -std=c++20 -O1 -g -fno-omit-frame-pointer \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$root" "${sources[@]}" -o "$out/race_order_fuzz"
-
-exec nice -n 19 "$out/race_order_fuzz" \
-  -max_total_time="$seconds" -print_final_stats=1 \
-  -dict="$root/bench/fuzz/race-order.dict" \
-  -artifact_prefix="$out/crashes/" \
-  "$out/corpus" "$root/bench/fuzz/race-order-seeds"
+fuzz_build_and_run "$out" race_order_fuzz "$root/bench/fuzz/race-order.dict" \
+  "$root/bench/fuzz/race-order-seeds" "$seconds" "${sources[@]}"
