@@ -10,11 +10,11 @@ namespace kisa {
 namespace luvut {
 
 namespace {
+// Halves to even, and an overflow fault outside the field's range.
 long long rounded(double v, double lo, double hi) {
-  if (!std::isfinite(v)) throw Fault(fault::Overflow);
-  double r = std::nearbyint(v);  // the default rounding mode: halves to even
+  long long r = printform::roundHalfEven(v);  // non-finite values are an overflow there
   if (r < lo || r > hi) throw Fault(fault::Overflow);
-  return static_cast<long long>(r);
+  return r;
 }
 }  // namespace
 
