@@ -311,9 +311,19 @@ void Race::raceLoop() {
 }
 
 void Race::pressed() {
-  if (s.keyState[38]) ylös();
-  if (s.keyState[32]) välilyönti();
-  if (s.keyState[27]) {
+  // A key counts when it is held or was pressed since the last tick.
+  auto down = [this](int code) {
+    bool d = s.keyState[code] || s.keyLatched[code];
+    s.keyLatched[code] = false;
+    return d;
+  };
+  if (down(38)) {
+    ylös();
+    // A tap already released leaves the throttle released.
+    if (!s.keyState[38]) s.upHeld = false;
+  }
+  if (down(32)) välilyönti();
+  if (down(27)) {
     s.keyState[27] = 0;
     host_.showCursor(true);
     setLeds(false);

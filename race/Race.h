@@ -52,6 +52,7 @@ struct RaceScene {
   std::vector<std::string> vikalista;
   bool vikalistaVisible = false;
   bool raceScreenVisible = true;
+  bool stallHintVisible = false;  // the engine stalled after the launch
 };
 
 // The results board `Taulu`.
@@ -128,8 +129,11 @@ class Race {
   void maaliin();
   void breakdownNotices();
   void puncture();
-  // The board's close button and keys.
+  // The board's close button.
   void closeBoard();
+  // A key on the board: the first one brings the race's breakdowns onto it
+  // when there are any, the next (or the first, without any) ends the race.
+  void boardKey();
   // Writes the result files (voitto.tmp, ajettu.tmp, hajo.tmp), frees the
   // sound and ends the program.
   [[noreturn]] void exitRace();
@@ -147,6 +151,9 @@ class Race {
  private:
   void fault(const Fault& f);
   void accessCodePrompt();
+  // Copies the breakdowns to the board and shows it; false when the board
+  // already holds every one of them.
+  bool breakdownsToBoard();
   void notice(const std::string& text);
   void setLeds(bool on);
   void decideByPositions();

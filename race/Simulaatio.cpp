@@ -225,6 +225,8 @@ void Race::engineTick() {
   // A flame lasts until the next tick.
   if (scene.flameVisible && !flameFresh_) scene.flameVisible = false;
   flameFresh_ = false;
+  // A car that stalled after the launch crawls until Up restarts it.
+  scene.stallHintVisible = s.launched && !s.engineOn && s.running;
 }
 
 void Race::engineSounds() {

@@ -53,13 +53,23 @@ void Race::valoShow() {
 void Race::keyDown(int code) {
   if (code < 0 || code > 255) return;
   s.keyState[code] = -1;
+  s.keyLatched[code] = true;
   if (code == 16 && s.lightCount < 5) accessCodePrompt();
-  if (scene.ajatVisible) {
-    // After the finish a key brings the breakdowns onto the board.
-    for (const std::string& v : scene.vikalista) taulu.vikaLista.push_back(v);
-    taulu.visible = true;
-    host_.showBoard();
-  }
+  // After the finish a key brings the breakdowns onto the board.
+  if (scene.ajatVisible) breakdownsToBoard();
+}
+
+bool Race::breakdownsToBoard() {
+  if (taulu.vikaLista.size() >= scene.vikalista.size() && taulu.visible) return false;
+  taulu.vikaLista.assign(scene.vikalista.begin(), scene.vikalista.end());
+  taulu.visible = true;
+  host_.showBoard();
+  return true;
+}
+
+void Race::boardKey() {
+  if (!scene.vikalista.empty() && breakdownsToBoard()) return;
+  exitRace();
 }
 
 void Race::keyUp(int code) {
@@ -70,7 +80,10 @@ void Race::keyUp(int code) {
 void Race::accessCodePrompt() {
   host_.showCursor(true);
   s.sceneryDrawn = false;
+  // The light timer stops before the box opens: it would otherwise go on
+  // counting behind the modal box.
   scene.timer3Interval = 0;
+  host_.sceneChanged();
   if (host_.inputBox("Tarvitset huijaukseen oikean koodin", "Salasana") == accessCode) {
     scene.panelVisible = true;
     scene.panelEnabled = true;
@@ -79,6 +92,7 @@ void Race::accessCodePrompt() {
     host_.message("Annettu salasana oli väärä");
     scene.timer3Interval = 1000;
   }
+  host_.sceneChanged();
 }
 
 }  // namespace kisa

@@ -47,7 +47,25 @@ App& App::get() {
 App::App() = default;
 
 double App::clock() const {
+  if (testClock_) return testNow_;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+}
+
+void App::setTestClock(bool on) {
+  if (on && !testClock_) testNow_ = clock();
+  testClock_ = on;
+}
+
+void App::sleepUntil(double until) {
+  const double now = clock();
+  if (testClock_) {
+    testNow_ = std::max(until, now + 0.0005);
+    return;
+  }
+  const double wait = until - now;
+  if (wait <= 0.0005) return;
+  if (window_) SDL_WaitEventTimeout(nullptr, std::max(1, int(wait * 1000)));
+  else SDL_Delay(std::max(1, int(wait * 1000)));
 }
 
 void App::init(const std::string& title) {
@@ -205,8 +223,7 @@ double App::nextWakeup() const {
 
 void App::waitForWork() {
   if (!window_) return;
-  double wait = nextWakeup() - clock();
-  if (wait > 0) SDL_WaitEventTimeout(nullptr, std::max(1, int(wait * 1000)));
+  sleepUntil(nextWakeup());
 }
 
 void App::runUntil(const std::function<bool()>& done) {
@@ -231,11 +248,8 @@ void App::pause(double seconds) {
   dirty_ = true;
   for (;;) {
     pump();
-    double left = until - clock();
-    if (left <= 0 || quitting_) break;
-    double wait = std::min(left, nextWakeup() - clock());
-    if (wait > 0.0005 && window_) SDL_WaitEventTimeout(nullptr, std::max(1, int(wait * 1000)));
-    else if (wait > 0.0005) SDL_Delay(std::max(1, int(wait * 1000)));
+    if (until - clock() <= 0 || quitting_) break;
+    sleepUntil(std::min(until, nextWakeup()));
   }
 }
 

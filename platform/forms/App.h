@@ -63,6 +63,11 @@ class App {
   void pause(double seconds);
   // Seconds since the program started.
   double clock() const;
+  // Tests: the clock stands still except where the loop would sleep, and
+  // there it jumps to the next thing due (a timer, a frame, the end of a
+  // pause). Timers, slides and pauses then run by their ticks, whatever the
+  // machine's load.
+  void setTestClock(bool on);
   // Draw and present now (a frame is otherwise drawn at most at the display rate).
   void redraw();
   void invalidate() { dirty_ = true; }
@@ -139,6 +144,10 @@ class App {
   Control* popup_ = nullptr;
   std::vector<Form*> modal_;
   unsigned long long startTicks_ = 0;
+  bool testClock_ = false;
+  double testNow_ = 0;
+  // Sleeps (or, on the test clock, moves the clock on) until `until` or an event.
+  void sleepUntil(double until);
 };
 
 // ---- ending the program ------------------------------------------------------------

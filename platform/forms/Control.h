@@ -146,6 +146,9 @@ class Control {
   virtual void drawPopup(const DrawContext& dc) {}
   bool effectivelyVisible() const;  // itself and its containers
   bool effectivelyEnabled() const;
+  // Drawn as enabled: the control and its containers are; a disabled form
+  // ignores input but does not change how its controls look.
+  bool looksEnabled() const;
 
   // Fire an event handler if set (handlers may be empty).
   void fire(const ClickHandler& h) {

@@ -85,9 +85,17 @@ class Host : public RaceHost {
   void showBoard() override { ++boards; }
   void hideBoard() override {}
   void showRaceScreen(bool on) override { raceScreen = on; }
+  // The scene as the screen last applied it (sceneChanged).
+  std::function<void()> onSceneChanged;
+  void sceneChanged() override {
+    calls.push_back("scene");
+    if (onSceneChanged) onSceneChanged();
+  }
   std::vector<std::string> answers;  // for input boxes, in order
+  std::function<void()> onInputBox;   // while the box is open
   std::string inputBox(const std::string& prompt, const std::string&) override {
     messages.push_back(prompt);
+    if (onInputBox) onInputBox();
     if (answers.empty()) return "";
     std::string a = answers.front();
     answers.erase(answers.begin());

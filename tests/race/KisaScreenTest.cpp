@@ -20,6 +20,7 @@ class KisaScreen : public testing::Test {
   void SetUp() override {
     forms::setTestMode(true);
     if (!App::get().initialized()) App::get().init("kisa");
+    App::get().setTestClock(true);
     racefixture::pictures(dir.path());
     racefixture::order(dir.path(), racefixture::sampleOrder());
     files::setInstallDir(dir.path());
@@ -155,6 +156,20 @@ TEST_F(KisaScreen, EscDuringTheRaceWritesALostRace) {
   EXPECT_EQ(data("hajo.tmp"), " 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
   // äänentaso.tmp is left to the career program after Esc.
   EXPECT_FALSE(std::filesystem::exists(dir / "Data/äänentaso.tmp"));
+}
+
+// A tap whose press and release both come between two ticks, the way a
+// quick key or xdotool delivers it, still abandons the race.
+TEST_F(KisaScreen, AnEscTapBetweenTwoTicksEndsTheRace) {
+  auto& esc = kisa.add<forms::Timer>("testEsc");
+  esc.onTimer = [&] {
+    App::get().keyDown(forms::keys::Escape, 0);
+    App::get().keyUp(forms::keys::Escape, 0);
+  };
+  esc.setInterval(300);
+  EXPECT_THROW(kisa.load(), forms::ProgramEnded);
+  EXPECT_EQ(data("voitto.tmp"), "False\r\n");
+  EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
 }
 
 }  // namespace
