@@ -66,7 +66,7 @@ PY
 # A check run must reach the race without a dialog on the way (a dialog left
 # open when the script ends is answered and logged).
 printf 'waitfor Kisa\nwait 300\nkey Escape\n' > "$work/check.txt"
-PELVANTO2_SCRIPT="$work/check.txt" PELVANTO2_LOG="$work/check.log" \
+PELVANTO2_RACE_SCRIPT="$work/check.txt" PELVANTO2_LOG="$work/check.log" \
   SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} PELVANTO2_WINDOWED=1 "$data/kisa" 2>/dev/null || true
 if [ "$(cat "$work/check.log")" != "end 0" ]; then
   echo "the race did not start cleanly:"; cat "$work/check.log"; exit 1
@@ -93,7 +93,7 @@ def timed(prog, env):
     p.wait()
     return frame * 1000, (time.perf_counter() - t0) * 1000
 env = dict(os.environ)
-kisa_env = dict(env, PELVANTO2_SCRIPT=script, PELVANTO2_LOG="/dev/stdout")
+kisa_env = dict(env, PELVANTO2_RACE_SCRIPT=script, PELVANTO2_LOG="/dev/stdout")
 b, k = [], []
 for _ in range(runs):
     b.append(timed(bare, env))

@@ -13,7 +13,7 @@ int main() {
   valitseÄänet(ÄäniOhjelma::Kisa);
   files::initInstallDir(1);  // the program lives in Data
   forms::App& app = forms::App::get();
-  app.init("kisa");
+  app.init("kisa", "PELVANTO2_RACE_SCRIPT");  // its own script, apart from the career's
   rng().randomize();
 
   KisaÄänet sound(äänet());

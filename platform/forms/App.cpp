@@ -68,7 +68,7 @@ void App::sleepUntil(double until) {
   else SDL_Delay(std::max(1, int(wait * 1000)));
 }
 
-void App::init(const std::string& title) {
+void App::init(const std::string& title, const char* scriptVariable) {
   if (window_) return;
   title_ = title;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -88,7 +88,7 @@ void App::init(const std::string& title) {
   target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ScreenWidth, ScreenHeight);
   if (!target_) throw std::runtime_error(SDL_GetError());
   SDL_StartTextInput();
-  if (const char* path = std::getenv("PELVANTO2_SCRIPT"); path && *path) {
+  if (const char* path = std::getenv(scriptVariable); path && *path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);

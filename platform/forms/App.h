@@ -32,8 +32,8 @@ class App {
 
   // Opens the window (full screen on the desktop's mode unless the
   // environment asks for a window: PELVANTO2_WINDOWED=1) and starts the
-  // input script named by PELVANTO2_SCRIPT, if any.
-  void init(const std::string& title);
+  // input script named by the variable `scriptVariable`, if any.
+  void init(const std::string& title, const char* scriptVariable = "PELVANTO2_SCRIPT");
   bool initialized() const { return window_ != nullptr; }
   const std::string& title() const { return title_; }
   SDL_Window* window() const { return window_; }
