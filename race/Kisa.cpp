@@ -32,7 +32,7 @@ Pohja::Pohja() : Form("Pohja") {
 Kisa::Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd)
     : Form("Kisa"),
       pohja_(pohja),
-      race_(*this, sound, rnd),
+      sim_(*this, sound, rnd),
       lamps_(App::get().window()) {
   backColor = colors::Black;
   keyPreview = true;
@@ -42,18 +42,18 @@ Kisa::Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd)
   buildPanel();
   findControls();
 
-  onLoad = [this] { race_.startUp(); };
+  onLoad = [this] { sim_.startUp(); };
   onKeyDown = [this](int& key, int) {
-    race_.keyDown(key);
+    sim_.keyDown(key);
     syncScene();
   };
-  onKeyUp = [this](int& key, int) { race_.keyUp(key); };
+  onKeyUp = [this](int& key, int) { sim_.keyUp(key); };
   get<Timer>("Timer3").onTimer = [this] {
-    race_.lightTick();
+    sim_.lightTick();
     syncScene();
   };
-  taulu_.onClose = [this] { race_.closeBoard(); };
-  taulu_.onKey = [this] { race_.boardKey(); };
+  taulu_.onClose = [this] { sim_.closeBoard(); };
+  taulu_.onKey = [this] { sim_.boardKey(); };
 }
 
 // ---- the race screen's controls -----------------------------------------------------------
@@ -141,7 +141,7 @@ void Kisa::buildRaceControls() {
   };
   label("Speed", "0", 16, 466, 52, 14).alignment = Align::Right;
   label("Kmh", " Km/h", 68, 466, 38, 14).font.points = 10;
-  label("Ajat", race_.scene.ajat.c_str(), 530, 12, 260, 11).visible = false;
+  label("Ajat", sim_.scene.ajat.c_str(), 530, 12, 260, 11).visible = false;
   auto& vihje = label("Label34", Vihje, 4, 4, 272, 8);
   vihje.font.bold = false;
   auto& sammui = label("Sammui", SammuiVihje, 250, 250, 300, 12);
@@ -212,7 +212,7 @@ void Kisa::findControls() {
 }
 
 void Kisa::syncScene() {
-  const RaceScene& sc = race_.scene;
+  const RaceScene& sc = sim_.scene;
   o_.auto1->move(sc.car1Left, sc.car1Top, sc.car1Width, sc.car1Height);
   o_.auto2->move(sc.car2Left, sc.car2Top, sc.car2Width, sc.car2Height);
   o_.auto2->visible = sc.car2Visible;
@@ -226,14 +226,14 @@ void Kisa::syncScene() {
   }
   o_.turpo->visible = sc.turpoVisible;
   LineControl& tikku = *o_.tikku;
-  tikku.x1 = race_.s.needleX * px;
-  tikku.y1 = race_.s.needleY * px;
+  tikku.x1 = sim_.s.needleX * px;
+  tikku.y1 = sim_.s.needleY * px;
   tikku.x2 = sc.needleTipX * px;
   tikku.y2 = sc.needleTipY * px;
   LineControl& tikku2 = *o_.tikku2;
-  tikku2.visible = race_.s.boostGauge > 0 || sc.boostNeedleTipX != 0;
-  tikku2.x1 = race_.s.boostNeedleX * px;
-  tikku2.y1 = race_.s.boostNeedleY * px;
+  tikku2.visible = sim_.s.boostGauge > 0 || sc.boostNeedleTipX != 0;
+  tikku2.x1 = sim_.s.boostNeedleX * px;
+  tikku2.y1 = sim_.s.boostNeedleY * px;
   tikku2.x2 = sc.boostNeedleTipX * px;
   tikku2.y2 = sc.boostNeedleTipY * px;
   o_.vaihdez->caption = sc.gearLabel;
@@ -285,15 +285,15 @@ void Kisa::showOpponentCar(const std::string& name) {
   if (!files::isSafeName(name)) throw Fault(fault::BadFileName, name);
   Picture pic = Picture::load(files::resolve("autot\\" + name + ".car"));
   get<PictureBox>("auto2").setPicture(pic);
-  fitCar(pic, layout::Lane2Centre, race_.scene.car2Left, race_.scene.car2Width,
-         race_.scene.car2Height);
+  fitCar(pic, layout::Lane2Centre, sim_.scene.car2Left, sim_.scene.car2Width,
+         sim_.scene.car2Height);
 }
 
 void Kisa::loadOwnCar() {
   Picture pic = Picture::load(files::resolve("Data\\OmaAuto.tmp"));
   get<PictureBox>("auto1").setPicture(pic);
-  fitCar(pic, layout::Lane1Centre, race_.scene.car1Left, race_.scene.car1Width,
-         race_.scene.car1Height);
+  fitCar(pic, layout::Lane1Centre, sim_.scene.car1Left, sim_.scene.car1Width,
+         sim_.scene.car1Height);
 }
 
 void Kisa::fitCar(const Picture& pic, double laneCentre, double& left, double& width,
@@ -365,8 +365,8 @@ int Kisa::spriteHeight(std::string_view name) {
 }
 
 void Kisa::showBoard() {
-  const auto& car = get<PictureBox>(race_.taulu.ownCarWins ? "auto1" : "auto2");
-  taulu_.fill(race_.taulu, car.picture);
+  const auto& car = get<PictureBox>(sim_.taulu.ownCarWins ? "auto1" : "auto2");
+  taulu_.fill(sim_.taulu, car.picture);
   taulu_.show();
 }
 

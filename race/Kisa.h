@@ -14,7 +14,7 @@
 #include "platform/forms/forms.h"
 #include "race/Katsomo.h"
 #include "race/Lamput.h"
-#include "race/Race.h"
+#include "race/RaceSimulation.h"
 #include "race/Taulu.h"
 
 class Rnd;
@@ -31,7 +31,7 @@ class Kisa : public forms::Form, public RaceHost {
  public:
   Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd);
 
-  Race& race() { return race_; }
+  RaceSimulation& simulation() { return sim_; }
   Taulu& taulu() { return taulu_; }
 
   // The panel's values into its controls, and back.
@@ -98,7 +98,7 @@ class Kisa : public forms::Form, public RaceHost {
   Ohjaimet o_{};
   Katsomo katsomo_;
   Taulu taulu_;
-  Race race_;
+  RaceSimulation sim_;
   Lamput lamps_;
 };
 

@@ -1,6 +1,6 @@
 #include "race/Taulu.h"
 
-#include "race/Race.h"
+#include "race/RaceSimulation.h"
 
 namespace kisa {
 

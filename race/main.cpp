@@ -19,8 +19,8 @@ int main() {
   KisaÄänet sound(äänet());
   Pohja pohja;
   Kisa kisa(pohja, sound, rng());
-  Race& race = kisa.race();
-  race.tickPeriod = Race::tickPeriodFor(ini::getInt(ini::setupFile(), "Säädöt", "nopeus", 1));
+  RaceSimulation& race = kisa.simulation();
+  race.tickPeriod = RaceSimulation::tickPeriodFor(ini::getInt(ini::setupFile(), "Säädöt", "nopeus", 1));
   race.accessCode = ini::getString(ini::setupFile(), "Säädöt", "koodi", "vorka");
 
   // However the program ends (the fault handler's "No", the window closed on

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/display.h"
 #include "platform/files.h"
+#include "platform/forms/Appearance.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Draw.h"
 #include "platform/forms/Fonts.h"
@@ -81,9 +83,7 @@ void App::init(const std::string& title, const char* scriptVariable) {
                              ScreenHeight, flags);
   if (!window_) throw std::runtime_error(SDL_GetError());
   SDL_SetWindowMinimumSize(window_, 320, 240);
-  renderer_ = SDL_CreateRenderer(window_, -1,
-                                 SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  renderer_ = display::createRenderer(window_);
   if (!renderer_) throw std::runtime_error(SDL_GetError());
   target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ScreenWidth, ScreenHeight);
   if (!target_) throw std::runtime_error(SDL_GetError());
@@ -196,7 +196,7 @@ void App::fireTimers() {
       throw;
     }
     if (std::find(timers_.begin(), timers_.end(), t) != timers_.end()) t->running = false;
-    dirty_ = true;
+    maybeChanged_ = true;
   }
 }
 
@@ -207,6 +207,10 @@ void App::pump() {
   fireTimers();
   if (script_) script_->step();
   updateTooltip();
+  if (window_ && !dirty_ && maybeChanged_) {
+    maybeChanged_ = false;
+    dirty_ = appearance(forms_) != shownLook_;
+  }
   if (window_ && dirty_ && clock() - lastFrame_ >= FramePeriod * 0.9) redraw();
 }
 
@@ -239,13 +243,13 @@ void App::run() {
 }
 
 void App::doEvents() {
-  dirty_ = true;  // whoever calls this has usually changed something
+  maybeChanged_ = true;  // whoever calls this has usually changed something
   pump();
 }
 
 void App::pause(double seconds) {
   const double until = clock() + seconds;
-  dirty_ = true;
+  maybeChanged_ = true;
   for (;;) {
     pump();
     if (until - clock() <= 0 || quitting_) break;
@@ -304,6 +308,8 @@ void App::redraw() {
   present();
   lastFrame_ = clock();
   dirty_ = false;
+  maybeChanged_ = false;
+  shownLook_ = appearance(forms_);
 }
 
 bool App::saveScreenshot(const std::filesystem::path& png) {

@@ -8,6 +8,7 @@
 // nothing changes. Long procedures (the race loop, pauses) call doEvents() or
 // pause() to keep the screen alive, as the design's busy waits expect.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -138,6 +139,10 @@ class App {
   int mouseX_ = 0, mouseY_ = 0;
   bool quitting_ = false;
   bool dirty_ = true;
+  // Something may have changed (a timer ran, a long procedure did events):
+  // the next round compares the screen's appearance with the frame shown.
+  bool maybeChanged_ = false;
+  std::uint64_t shownLook_ = 0;
   double lastFrame_ = -1;
   bool held_[256] = {};
   Script* script_ = nullptr;

@@ -64,6 +64,8 @@ class DrawSurface {
   // The surface itself (pixels), made on first use at the owner's size.
   Canvas& canvas();
   bool hasCanvas() const { return canvasUsed_; }
+  // Grows with every change of the surface's pixels (0 before first use).
+  std::uint64_t surfaceVersion() const { return canvasUsed_ ? canvas_.version() : 0; }
   int textWidth(std::string_view text);   // in the owner's units
   int textHeight(std::string_view text = "Ag");
 

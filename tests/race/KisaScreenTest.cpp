@@ -45,8 +45,8 @@ class KisaScreen : public testing::Test {
 
 TEST_F(KisaScreen, PanelShowsTheOrderWithItsCaptions) {
   // An open panel stops the start-up before the race, as in a debug build.
-  kisa.race().scene.panelVisible = true;
-  kisa.race().scene.panelEnabled = true;
+  kisa.simulation().scene.panelVisible = true;
+  kisa.simulation().scene.panelEnabled = true;
   kisa.load();
   kisa.syncScene();
   EXPECT_TRUE(forms::dialogLog().empty()) << forms::dialogLog().front().prompt;
@@ -139,7 +139,7 @@ TEST_F(KisaScreen, DurabilityAboveTenThousandIsToldOnceEachAndTheRaceRuns) {
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].prompt, kisaviesti::HajoHäiriö);
   EXPECT_EQ(log[1].prompt, kisaviesti::HajoHäiriö);
-  EXPECT_EQ(kisa.race().s.engineLife, 200000);
+  EXPECT_EQ(kisa.simulation().s.engineLife, 200000);
 }
 
 TEST_F(KisaScreen, EscDuringTheRaceWritesALostRace) {

@@ -1,5 +1,5 @@
 #pragma once
-// The race program's logic: the panel, the race state and what the screen
+// The race simulation behind the race screen `Kisa`: the panel, the race state and what the screen
 // shows, changed by the start-up procedures and the race loop. Plain code
 // over a host (files, pictures, dialogs, the event loop), a sound set and
 // the program's random generator; the race screen draws from `scene`.
@@ -70,9 +70,9 @@ extern const char* const AlunVika;     // a fault in the start-up sequence
 extern const char* const HajoHäiriö;   // a durability above 10000
 }  // namespace kisaviesti
 
-class Race {
+class RaceSimulation {
  public:
-  Race(RaceHost& host, RaceSound& sound, Rnd& rnd);
+  RaceSimulation(RaceHost& host, RaceSound& sound, Rnd& rnd);
 
   Paneeli panel;
   RaceState s;
