@@ -71,6 +71,9 @@ void WriteBatch::commit() {
   std::set<std::filesystem::path> dirs;
   // Every file's data reaches the disk before any name points at it.
   std::vector<bool> flushed;
+  // Start every file's write-back at once, then wait for each: the disk
+  // gets the whole set in one go instead of one file per round trip.
+  for (const Pending& p : all) ::sync_file_range(p.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   for (const Pending& p : all) {
     flushed.push_back(::fsync(p.fd) == 0);
     ::close(p.fd);
