@@ -200,6 +200,7 @@ void Säädöt::valikko(SaatoKohta k) {
       break;
     }
     case SaatoKohta::Ahtopaineet:
+      laskeTekniikka(t);
       nayta({&Ahtosäätö, &näyttö}, {&Ilmanpaine, &Syöttö, &LootaSäätö, &Sytytys, &Mittari, &Raja});
       ahto_ = static_cast<int>(t.Ahtopaine * 10 + 0.5f);
       piirraKayra(true);
