@@ -209,8 +209,7 @@ void Editori::käynnistä() {
   Asema.addItem(files::installDir().string());
   Asema.addItem("/");
   if (const char* koti = std::getenv("HOME")) Asema.addItem(koti);
-  kansio_ = files::installDir().string();
-  täytäKansiot();
+  Asema.setListIndex(0);
   HintaAjastin.setInterval(500);
   päivitäHinta();
 }

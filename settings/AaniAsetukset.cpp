@@ -129,6 +129,8 @@ void ÄäniAsetukset::näytä() {
   MusaV.caption = std::to_string(a_.musavolume);
   TehosteV.caption = std::to_string(a_.wavevolume);
   Hz.setText(a_.hz);
+  MusScroll.enabled = a_.MusaPäällä != 0;
+  WavScroll.enabled = a_.TehostePäällä != 0;
   näyttää_ = false;
   näytäNapit();
 }

@@ -123,6 +123,7 @@ void Asetukset::käynnistä() {
   näyttö_->näytä();
   säätö_->näytä();
   const std::string kansio = lueMp3Kansio();
+  ääni_->Asema.setListIndex(0);
   if (!kansio.empty()) ääni_->valitseMp3Kansio(kansio);
 }
 
