@@ -239,3 +239,38 @@ TEST_F(AsetuksetTest, TheMenuNamesWhatThePointerIsOver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Näyttötesti, TheTestModeReplacesOnlyWhatIsChosen) {
+  const display::Mode nyt{1920, 1080, 32, 60};
+  Arvot a;
+  EXPECT_EQ(testitila(a, nyt), nyt);
+  a.ResoPäällä = 1;
+  a.ResX = 800;
+  a.ResY = 600;
+  EXPECT_EQ(testitila(a, nyt), (display::Mode{800, 600, 32, 60}));
+  a.syvyys = 16;
+  a.virkistys = 75;
+  EXPECT_EQ(testitila(a, nyt), (display::Mode{800, 600, 16, 75}));
+  a.ResoPäällä = 0;
+  EXPECT_EQ(testitila(a, nyt), (display::Mode{1920, 1080, 16, 75}));
+}
+
+TEST_F(AsetuksetTest, TheTestWindowCountsDownAndReturnsToThePanel) {
+  Asetukset& a = avaa();
+  NäyttöAsetukset& n = paneeli(a.Image1, a.näyttö());
+  TestiRuutu& t = n.testi();
+  t.Aika.caption = "2";
+  t.show();
+  n.hide();
+  t.askel();
+  EXPECT_EQ(t.Aika.caption, "1");
+  EXPECT_TRUE(t.visible());
+  t.askel();
+  EXPECT_FALSE(t.visible());
+  EXPECT_TRUE(n.visible());
+  EXPECT_EQ(t.Timer1.interval, 0);
+}
+
+}  // namespace
