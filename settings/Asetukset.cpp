@@ -3,6 +3,7 @@
 #include "common/Guard.h"
 #include "common/Ini.h"
 #include "common/äänet.h"
+#include "platform/audio/audio.h"
 #include "settings/AaniAsetukset.h"
 #include "settings/AaniTesti.h"
 #include "settings/NayttoAsetukset.h"
@@ -164,14 +165,12 @@ void Asetukset::näytäTiedot() {
   Tiedot.visible = true;
   Tiedot.clear();
   TietokoneTiedot t = tämäTietokone();
-  // A silent start of the sound with the panel's values tells whether it works.
-  ::ÄäniAsetukset hiljaa = ääniArvoista(arvot);
-  hiljaa.MusaPaalla = true;
-  hiljaa.TehostePaalla = false;
-  Guard g([](const Fault&) {});
-  g.step([&] { äänet().LataaMasiina(hiljaa); });
-  t.äänetToimivat = äänet().käynnissä();
-  if (t.äänetToimivat) äänet().sammutamasiina();
+  // A silent start of the library with the panel's values tells whether the
+  // sound works; the sound module would explain a failure, this page only says so.
+  if (äänet().käynnissä()) äänet().sammutamasiina();
+  const ::ÄäniAsetukset s = ääniArvoista(arvot);
+  t.äänetToimivat = audio::init(1, s.Taajuus, s.aloitusliput());
+  if (t.äänetToimivat) audio::free();
   for (const auto& r : tiedotRiveiksi(t)) Tiedot.addItem(r);
   App::get().invalidate();
 }
