@@ -254,7 +254,14 @@ void Editori::tyhjennäOsa(int k) {
 void Editori::esiasetus(int rivi) {
   if (rivi < 0) return;
   const auto& rajat = esiasetukset[static_cast<std::size_t>(rivi)].rajat;
-  for (int k = 0; k < OsaLuokkia; ++k) raja[k]->setValue(rajat[k]);
+  for (int k = 0; k < OsaLuokkia; ++k) {
+    // A front-wheel-drive body keeps its rear axle at 1 whatever the preset says.
+    const int arvo = (k == luokka::Perä && a_.etuveto) ? 1 : rajat[k];
+    if (raja[k]->value() == arvo)
+      rajaMuuttui(k);  // as if moved by hand, also when it stays
+    else
+      raja[k]->setValue(arvo);
+  }
 }
 
 // ---- the body --------------------------------------------------------------------------

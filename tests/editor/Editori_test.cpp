@@ -73,6 +73,10 @@ TEST_F(EditoriTest, ALimitSliderListsItsPrefixAndTheRatio) {
   EXPECT_EQ(e().raja[0]->value(), 13);
   EXPECT_EQ(e().Osat.tag, "alusta");
   EXPECT_EQ(e().suhde.caption, "5/5");
+  e().raja[0]->setValue(20);
+  e().esiasetus(1);  // Tuning chosen again: the list still ends on the chassis
+  EXPECT_EQ(e().Osat.tag, "alusta");
+  EXPECT_EQ(e().raja[0]->value(), 13);
 }
 
 TEST_F(EditoriTest, ACarMadeInTheEditorIsReadByTheDealer) {
@@ -121,6 +125,9 @@ TEST_F(EditoriTest, FrontWheelDriveLocksTheRearAxle) {
   EXPECT_EQ(rivit[5], "Etuveto");
   EXPECT_EQ(rivit[6 + luokka::Perä], " 1 ");
   EXPECT_EQ(rivit[20 + luokka::Perä], "");
+  valitse(e().Säädöt, "Jenkki");  // a preset leaves the rear axle of a front-wheel drive at 1
+  EXPECT_EQ(e().raja[luokka::Perä]->value(), 1);
+  EXPECT_EQ(e().raja[0]->value(), 28);
   e().AkseliSlider.setValue(1);
   EXPECT_TRUE(e().raja[luokka::Perä]->enabled);
 }
