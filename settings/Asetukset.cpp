@@ -94,9 +94,9 @@ Asetukset::Asetukset()
                      static_cast<Control*>(&Image3), static_cast<Control*>(&Image13),
                      static_cast<Control*>(&l1), static_cast<Control*>(&l2)})
     c->onMouseMove = [this, c](int, int, double, double) { korosta(c); };
-  Tausta.onMouseMove = Picture1.onMouseMove = onMouseMove = [this](int, int, double, double) {
-    palauta();
-  };
+  Tausta.onMouseMove = onMouseMove = [this](int, int, double, double) { palauta(); };
+  // Between the menu pictures the heading stays as it is; only the sizes return.
+  Picture1.onMouseMove = [this](int, int, double, double) { palautaKoot(); };
   Image1.onClick = [this] { avaa(näyttö()); };
   Image2.onClick = [this] { avaa(ääni()); };
   Image3.onClick = [this] { avaa(säätö()); };
@@ -129,7 +129,7 @@ void Asetukset::käynnistä() {
 }
 
 void Asetukset::korosta(Control* c) {
-  palauta();
+  palautaKoot();
   if (auto* kuva = dynamic_cast<Image*>(c)) {
     kuva->move(kuva->left - (IsoW - KuvaW) / 2, kuva->top - (IsoH - KuvaH) / 2, IsoW, IsoH);
   } else if (auto* l = dynamic_cast<Label*>(c)) {
@@ -139,12 +139,16 @@ void Asetukset::korosta(Control* c) {
   App::get().invalidate();
 }
 
-void Asetukset::palauta() {
+void Asetukset::palautaKoot() {
   for (Image* i : {&Image1, &Image2, &Image3, &Image13})
     if (i->width != KuvaW) i->move(KuvaX, i->top + (IsoH - KuvaH) / 2, KuvaW, KuvaH);
   l1.font.points = l2.font.points = 10;
-  Kohde.caption.clear();
   App::get().invalidate();
+}
+
+void Asetukset::palauta() {
+  palautaKoot();
+  Kohde.caption.clear();
 }
 
 void Asetukset::piilotaPaneelit() {

@@ -23,7 +23,8 @@ class Asetukset : public forms::Form {
   void käynnistä();
   // The menu: hover, panels, the information page.
   void korosta(forms::Control* c);
-  void palauta();
+  void palauta();      // the right-hand area: sizes back, heading empty
+  void palautaKoot();
   void avaa(forms::Form& paneeli);
   void näytäTiedot();
   void tallennaJaSulje();
