@@ -7,7 +7,6 @@
 
 #include "career/model/Pelitilanne.h"
 #include "common/PrintForm.h"
-#include "platform/forms/Dialogs.h"
 
 namespace {
 
@@ -344,6 +343,11 @@ void huonoSaato(Pelitilanne& t) {
 
 }  // namespace
 
+bool onRuisku(std::string_view kaasutin) {
+  const Kaasutin* k = etsi(kaasuttimet, kaasutin);
+  return k && k->ruisku;
+}
+
 const MoottoriRivi* moottoriRivi(std::string_view osa) { return etsi(moottorit, osa); }
 
 void laskeTekniikka(Pelitilanne& t) {
@@ -387,13 +391,10 @@ std::string valmiusPuute(const Pelitilanne& t) {
   return {};
 }
 
-bool tarkistaValmius(Pelitilanne& t) {
-  t.AutoKesken = false;
+std::string tarkistaValmius(Pelitilanne& t) {
   std::string puute = valmiusPuute(t);
-  if (puute.empty()) return true;
-  forms::MsgBox(puute);
-  t.AutoKesken = true;
-  return false;
+  t.AutoKesken = !puute.empty();
+  return puute;
 }
 
 // ---- the technical panel ------------------------------------------------------------------------

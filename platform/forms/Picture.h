@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/forms/Types.h"
@@ -21,6 +22,8 @@ class Picture {
   Picture() = default;
   // Missing file: Fault 53; a file that is not a picture: Fault 481.
   static Picture load(const std::filesystem::path& path);
+  // A picture file's bytes already in memory; not a picture: Fault 481.
+  static Picture fromBytes(std::string_view bytes, const std::string& name = {});
   // Takes ownership of the surface (converted to 32-bit ARGB).
   static Picture fromSurface(SDL_Surface* surface);
   static Picture filled(int width, int height, Color color);
