@@ -27,12 +27,8 @@ export ALSOFT_DRIVERS=null PELVANTO2_WINDOWED=1 SDL_VIDEODRIVER=x11
 
 # A race order for the race program (a test drive, so no opponent picture).
 data="$work/game/Data"
-order() { local file=$1; shift; printf '%s\r\n' "$@" > "$data/$file"; }
-order vastus.tmp "" " 50 " " 4 " " 35 " False " 0 " " 26 " " 5 "
-order tiedot.tmp " 100 " " 10 " " 20 " " 6 " " 2 " " 5 " " 5 " Auto False " ,7 " " 26 " \
-  " 100 " " 100 " " 100 " " 100 " " 10 " v8 r3 False " 0 " " 0 "
-order sponssi.tmp False
-order ratatiedot.tmp " 3 " " 2 " " 25 "
+. "$root/bench/race-order.sh"
+race_order "$data" 100
 [ -f "$data/OmaAuto.tmp" ] || cp "$(ls "$work"/game/Autot/*.car | head -1)" "$data/OmaAuto.tmp"
 
 ticks=$(getconf CLK_TCK)
@@ -59,6 +55,6 @@ p="$work/game/Pelvanto2"
 measure "start screen (Aloitus)" PELVANTO2_SCRIPT "$p" "wait 1500"
 measure "hub (Valikko)" PELVANTO2_SCRIPT "$p" "wait 1500" "click Aloitus Image1" "waitfor Valikko" "wait 1500"
 measure "destination (Autot)" PELVANTO2_SCRIPT "$p" "wait 1500" "click Aloitus Image1" "waitfor Valikko" \
-  "wait 500" "click Valikko Image 0" "wait 2500"
+  "wait 500" "click Valikko Image1" "wait 2500"
 measure "race results board (Taulu)" "${RACE_SCRIPT_VAR:-PELVANTO2_RACE_SCRIPT}" "$data/kisa" "waitfor Kisa" "down Up" \
   "wait 5700" "down Space" "wait 100" "up Space" "waitfor Taulu 60000" "up Up" "wait 500"

@@ -20,12 +20,8 @@ cc -O2 "$root/bench/bare_frame.c" $(pkg-config --cflags --libs sdl2) -o "$work/b
 # A copy of the installation with a sample race order.
 cp -r "$game" "$work/game"
 data="$work/game/Data"
-order() { local file=$1; shift; printf '%s\r\n' "$@" > "$data/$file"; }
-order vastus.tmp "" " 50 " " 4 " " 35 " False " 0 " " 26 " " 5 "
-order tiedot.tmp " 60 " " 10 " " 20 " " 6 " " 2 " " 5 " " 5 " Auto False " ,7 " " 26 " \
-  " 100 " " 100 " " 100 " " 100 " " 10 " v8 r3 False " 0 " " 0 "
-order sponssi.tmp False
-order ratatiedot.tmp " 3 " " 2 " " 25 "
+. "$root/bench/race-order.sh"
+race_order "$data"
 # Plain pictures where the installation has no content of its own yet, so the
 # race screen starts without a fault dialog.
 python3 - "$work/game" <<'PY'
