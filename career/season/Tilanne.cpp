@@ -26,6 +26,9 @@ namespace ura {
 namespace {
 
 constexpr double Px = TwipsPerPixel;
+// Column 95 of the screen's own small print, five pixels a column: the right
+// of the screen, under the preview picture, whatever font the lines take.
+constexpr double EsikatseluSarake = 94 * 5 * Px;
 constexpr const char* Kansio = "Data\\tilanteet";
 
 // The name of a list entry: its file name up to the first ".".
@@ -68,9 +71,10 @@ Tilanne::Tilanne(Ruudut& r)
   Image1.move(396 * Px, 40 * Px, 232 * Px, 124 * Px);
   Kuva.stretch = true;
   Kuva.move(402 * Px, 46 * Px, 220 * Px, 112 * Px);
-  // The preview is printed on the form at column 95.
-  font = Font{"Arial", 9, true};
-  foreColor = rgb(16, 16, 24);
+  // The preview is printed on the form, on black over the picture so that it
+  // reads.
+  font = Font{"Arial", 8, true};
+  fontTransparent = false;
   onActivate = [this] {
     lataaTaustaJosPuuttuu();
     lueLista();
@@ -105,7 +109,7 @@ void Tilanne::esikatselu() {
   cls();
   for (int i = 0; i < 16; ++i) print();
   for (const std::string& rivi : esikatseluRivit(e)) {
-    tab(95);
+    currentX = EsikatseluSarake;
     print(rivi);
   }
 }
