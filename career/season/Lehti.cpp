@@ -48,7 +48,7 @@ Lehti::Lehti(Ruudut& r)
       Otsikko(teksti(*this, "Otsikko", -1, 20 * Px, 6 * Px, 430 * Px, 58 * Px, 28, Muste, Align::Left)),
       Päiväys(teksti(*this, "Päiväys", -1, 20 * Px, 77 * Px, 300 * Px, 16 * Px, 9, Muste, Align::Left)),
       Kuva1(lehdenKuva(*this, "Kuva1", 20, 95, 405, 240)),
-      Text1(palsta(*this, "Text1", 20, 345, 405, 235, 11)),
+      Text1(palsta(*this, "Text1", 20, 345, 405, 235, 13)),
       Text3(palsta(*this, "Text3", 432, 95, 198, 145, 12)),
       Kuva2(lehdenKuva(*this, "Kuva2", 432, 250, 198, 160)),
       Text2(palsta(*this, "Text2", 432, 418, 198, 162, 8)),

@@ -92,6 +92,14 @@ TEST_F(LehtiTest, LabelGrowsUnderTheMouse) {
 
 // The season change's story is what the page's front carries.
 TEST_F(LehtiTest, SeasonChangeStoryGoesOnTheFrontPage) {
+  // The installation's own pictures where the content is built, for the screenshot.
+  asennus.oikeatKuvat();
+  const std::filesystem::path oikeat = std::filesystem::path(PELVANTO2_GAME_DIR) / "kuvat" / "lehti";
+  if (std::filesystem::exists(oikeat))
+    std::filesystem::copy(oikeat, asennus.dir.path() / "kuvat" / "lehti",
+                          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+  aloitus();
+  lehti = &ruudut->ruutu<Lehti>();
   t.PelaajanNimi = "Pelaaja";
   t.Divisioona = "3 Divisioona";
   t.Kilpailijat[6][0][sarake::Nimi] = "Pelaaja";
@@ -103,6 +111,7 @@ TEST_F(LehtiTest, SeasonChangeStoryGoesOnTheFrontPage) {
   EXPECT_EQ(v.tulos, KaudenTulos::Ylos);
   EXPECT_NE(lehti->Text1.caption.find("Pelaaja"), std::string::npos);
   EXPECT_TRUE(lehti->Päiväys.caption.ends_with(" . 5 . 1992")) << lehti->Päiväys.caption;
+  App::get().saveScreenshot(screenshotPath("lehti"));
 }
 
 }  // namespace
