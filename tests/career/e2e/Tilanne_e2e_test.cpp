@@ -3,18 +3,11 @@
 // and the new save opened. Each run is the real program in a copy of the
 // installation, driven by an input script that logs what the screens show.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <chrono>
-#include <thread>
 
 #include "career/model/SavedGame.h"
 #include "tests/support/CareerFixture.h"
+#include "tests/support/Ohjelma.h"
 #include "tests/support/ScratchDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -29,34 +22,11 @@ class TilanneE2e : public testing::Test {
 
   // Runs the career program with the script; the log it wrote, or a note of
   // how it ended otherwise.
-  std::string run(const std::string& script, double timeoutSeconds = 60) {
-    fs::path scriptFile = game.write("script.txt", script);
+  std::string run(const std::string& script) {
     fs::path log = game / "log.txt";
     fs::remove(log);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    for (const char* e : {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null",
-                          "PELVANTO2_WINDOWED=1"})
-      env.emplace_back(e);
-    env.push_back("PELVANTO2_SCRIPT=" + scriptFile.string());
-    env.push_back("PELVANTO2_LOG=" + log.string());
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = (game / "Pelvanto2").string();
-    char* argv[] = {program.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return "not started";
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        return "killed";
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const int tila = ajaOhjelma(game / "Pelvanto2", game.write("script.txt", script), log, 60);
+    if (tila != 0) return "ended with " + std::to_string(tila);
     return fs::exists(log) ? game.read("log.txt") : "no log";
   }
 
