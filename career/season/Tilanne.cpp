@@ -71,10 +71,9 @@ Tilanne::Tilanne(Ruudut& r)
   Image1.move(396 * Px, 40 * Px, 232 * Px, 124 * Px);
   Kuva.stretch = true;
   Kuva.move(402 * Px, 46 * Px, 220 * Px, 112 * Px);
-  // The preview is printed on the form, on black over the picture so that it
-  // reads.
+  // The preview is printed on the form in the form's light colour, bold so
+  // that it reads over the picture.
   font = Font{"Arial", 8, true};
-  fontTransparent = false;
   onActivate = [this] {
     lataaTaustaJosPuuttuu();
     lueLista();
