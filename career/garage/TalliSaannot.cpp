@@ -194,10 +194,10 @@ int myyntiHinta(const std::vector<std::string>& hyvaksytyt, std::string_view osa
   return 0;
 }
 
-int myyntiHinta(const Pelitilanne& t, std::string_view osa) {
+int myyntiHinta(const Pelitilanne& t, std::string_view osa, Guard& g) {
   int k = nimikkeenLuokka(osanNimike(osa));
   if (k < 0 || t.OsaRaja[k] <= 0) return 0;
-  return myyntiHinta(lueLuettelo(k, t.OsaRaja[k]), osa);
+  return myyntiHinta(lueLuettelo(k, t.OsaRaja[k], g), osa);
 }
 
 void laitaMyyntiin(Pelitilanne& t, std::size_t i, int hinta) {

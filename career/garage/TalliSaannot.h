@@ -8,6 +8,7 @@
 #include <vector>
 
 struct Pelitilanne;
+class Guard;
 class Rnd;
 
 namespace ura {
@@ -73,8 +74,9 @@ std::string myyntiKysymys(int hinta);
 // 400 x the part's line among the lines of its catalogue the car accepts;
 // 0 for a part beyond the limit or of no category.
 int myyntiHinta(const std::vector<std::string>& hyvaksytyt, std::string_view osa);
-// The same over the category's catalogue file and the car's limit.
-int myyntiHinta(const Pelitilanne& t, std::string_view osa);
+// The same over the category's catalogue file and the car's limit; a
+// catalogue that cannot be read goes to the guard.
+int myyntiHinta(const Pelitilanne& t, std::string_view osa, Guard& g);
 // Spare number i goes on sale at the price and leaves the spares.
 void laitaMyyntiin(Pelitilanne& t, std::size_t i, int hinta);
 

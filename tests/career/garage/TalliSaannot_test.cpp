@@ -272,11 +272,16 @@ TEST(Myynti, ReadsTheCategorysCatalogueUpToTheLimit) {
   Pelitilanne t;
   t.OsaRaja[Kansi] = 3;
   t.OsaRaja[Kaasutin] = 2;
-  EXPECT_EQ(myyntiHinta(t, "10-venttiilinen"), 800);
-  EXPECT_EQ(myyntiHinta(t, "16-venttiilinen"), 0);  // beyond the car's limit
-  EXPECT_EQ(myyntiHinta(t, "Monipisteruisku"), 800);  // injection is the carburettor's
-  EXPECT_EQ(myyntiHinta(t, "Höyrykone"), 0);
-  EXPECT_EQ(myyntiHinta(t, "1.6l-s4"), 0);  // no car: limit 0, no file read
+  t.OsaRaja[Nokka] = 2;
+  RecordingGuard g;
+  EXPECT_EQ(myyntiHinta(t, "10-venttiilinen", g), 800);
+  EXPECT_EQ(myyntiHinta(t, "16-venttiilinen", g), 0);  // beyond the car's limit
+  EXPECT_EQ(myyntiHinta(t, "Monipisteruisku", g), 800);  // injection is the carburettor's
+  EXPECT_EQ(myyntiHinta(t, "Höyrykone", g), 0);
+  EXPECT_EQ(myyntiHinta(t, "1.6l-s4", g), 0);  // no car: limit 0, no file read
+  EXPECT_TRUE(g.codes.empty());
+  EXPECT_EQ(myyntiHinta(t, "180-nokka", g), 0);  // the catalogue is missing
+  EXPECT_EQ(g.codes, std::vector<int>{53});
 }
 
 TEST(Myynti, PutsThePairOnSaleAndTakesTheSpare) {
