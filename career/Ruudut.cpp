@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "career/garage/Talli.h"
+#include "career/garage/Tek.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Pohja.h"
 #include "career/menu/Valikko.h"
@@ -55,10 +57,10 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Sijoitus, "Sijoitus", "kuvat\\sijoitus.jpg"),
     pelkka(KohdeId::Säädöt, "Säädöt", "kuvat\\säädöt.jpg"),
     pelkka(KohdeId::Tal, "Tal", "kuvat\\autotalli.jpg"),
-    pelkka(KohdeId::Talli, "Talli", "kuvat\\talli.jpg"),
+    luokka<Talli>(),
     pelkka(KohdeId::Tallissa, "Tallissa", "kuvat\\tallissa.jpg"),
     pelkka(KohdeId::Taulukko, "Taulukko", "kuvat\\Taulukko.jpg"),
-    pelkka(KohdeId::Tek, "Tek", "kuvat\\moottori3.jpg"),
+    luokka<Tek>(),
     luokka<Tilanne>(),
     pelkka(KohdeId::Työstö, "Työstö", "kuvat\\työstö2.jpg"),
     pelkka(KohdeId::Veto, "Veto", "kuvat\\veto.jpg"),
