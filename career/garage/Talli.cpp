@@ -72,6 +72,7 @@ void Talli::rakenna() {
   kuva_ = &add<PictureBox>("Kuva");
   kuva_->move(px(390), px(350), px(150), px(150));
   kuva_->stretch = true;
+  kuva_->visible = false;  // until a spare's picture is shown
 
   teksti(*this, "Otsikko4", -1, px(30), px(410), px(80), px(20), 10, colors::Yellow, Align::Left)
       .caption = "Toiminto :";
@@ -132,7 +133,10 @@ void Talli::valittu() {
   const std::string polku = nimikkeenKuva(nimike_->caption);
   if (polku.empty()) return;
   Guard g;
-  g.step([&] { kuva_->setPicture(LoadPicture(polku)); });
+  g.step([&] {
+    kuva_->setPicture(LoadPicture(polku));
+    kuva_->visible = true;
+  });
 }
 
 void Talli::asenna() {

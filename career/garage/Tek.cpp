@@ -47,13 +47,13 @@ void Tek::rakenna() {
   }
 
   varaosat_ = &add<ListBox>("Varaosat");
-  varaosat_->move(px(290), px(20), px(160), px(250));
+  varaosat_->move(px(455), px(62), px(180), px(180));
   varaosat_->font = Font{"Arial", 8, true};
   varaosat_->visible = false;
-  nayta_ = &nappi(*this, korostukset, "Näytä", "Näytä varaosat", px(460), px(240), px(180),
+  nayta_ = &nappi(*this, korostukset, "Näytä", "Näytä varaosat", px(460), px(8), px(180),
                   px(22), 10, 12, [this] { naytaVaraosat(); });
   nayta_->foreColor = colors::Black;
-  nappi(*this, korostukset, "Asenna", "Asenna tekn.", px(460), px(262), px(180), px(22), 10, 12,
+  nappi(*this, korostukset, "Asenna", "Asenna tekn.", px(460), px(32), px(180), px(22), 10, 12,
         [this] { asennaTekniikkaa(); })
       .foreColor = colors::Black;
 
@@ -177,6 +177,7 @@ OstonTulos Tek::osta(int i) {
 
 void Tek::naytaVaraosat() {
   varaosat_->visible = !varaosat_->visible;
+  if (varaosat_->visible) varaosat_->zOrder(0);
   nayta_->caption = varaosat_->visible ? "Sulje osat" : "Näytä varaosat";
 }
 
