@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/Ruudut.h"
+#include "career/garage/Saadot.h"
 #include "career/garage/TalliSaannot.h"
 #include "career/garage/Tek.h"
 #include "career/menu/Ilmotus.h"
@@ -143,7 +144,10 @@ void Talli::asenna() {
   const int i = osat_->listIndex();
   if (i < 0 || irrotetaan_) return;
   ruudut.ruutu<Tek>().tyhjennaVaraosat();
+  const bool vaihteisto = osanNimike(osat_->list(i)) == osaLuokat[luokka::Vaihteisto].sana;
   const AsennusTulos tulos = asennaVaraosa(t, static_cast<std::size_t>(i), rng());
+  // The adjustments screen's slider shows the setting the rules put back to 0.
+  if (vaihteisto) ruudut.ruutu<Säädöt>().Välitys.setValue(0);
   paivita();
   if (tulos.tulos == Asennus::Kielletty) MsgBox(tulos.viesti);
 }

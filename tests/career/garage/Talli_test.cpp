@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/garage/Saadot.h"
 #include "career/garage/TalliSaannot.h"
 #include "career/garage/Tek.h"
 #include "career/model/Pelitilanne.h"
@@ -76,6 +77,20 @@ TEST_F(TalliTest, FittingByDoubleClickAndARefusal) {
   tuplaklikkaa(0);
   EXPECT_EQ(paikka("Nokkaz").caption, testiAuto().Osa[Nokka]);
   EXPECT_EQ(t.Varaosat, std::vector<std::string>{"12-venttiilinen"});
+}
+
+TEST_F(TalliTest, ASpareGearboxPutsTheAdjustmentSliderBackToZero) {
+  Slider& liuku = ruudut.ruutu<Säädöt>().Välitys;
+  liuku.min = -3;
+  liuku.max = 3;
+  liuku.setValue(2);
+  ASSERT_EQ(t.Vaihteistosäätö, 2);
+  t.Varaosat = {"6-v säädettävä"};
+  talli.paivita();
+  tuplaklikkaa(0);  // the slot is taken: nothing fitted, the setting still goes
+  EXPECT_EQ(liuku.value(), 0);
+  EXPECT_EQ(t.Vaihteistosäätö, 0);
+  EXPECT_EQ(t.Varaosat.size(), 1u);
 }
 
 TEST_F(TalliTest, EngineComesOffWithItsDependantsPausingBetween) {
