@@ -16,6 +16,8 @@ class Talli : public Kohde {
   static constexpr KohdeId Id = KohdeId::Talli;
   explicit Talli(Ruudut& r);
 
+  // Whoever opens the screen (the garage notebook, the shop) fills it anew.
+  void avattu() override { paivita(); }
   // Slot labels and the spare list from the career.
   void paivita();
   // Selects spare number i as a click on the list does (-1 for none).
