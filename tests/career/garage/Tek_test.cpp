@@ -66,6 +66,9 @@ TEST_F(TekTest, ACategoryListsWhatTheBodyTakesAndSlidesItsPanelIn) {
   EXPECT_GT(liukuPerille(), 0);
   EXPECT_EQ(tek.get<PictureBox>("Kuva").top, KuvaPerilla);
   EXPECT_EQ(tek.get<PictureBox>("Ikkuna").left, IkkunaPerilla);
+  tek.onClick();  // the bare screen parks them again
+  EXPECT_EQ(tek.get<PictureBox>("Kuva").top, KuvaPiilossa);
+  EXPECT_EQ(tek.get<PictureBox>("Ikkuna").left, IkkunaPiilossa);
 }
 
 TEST_F(TekTest, BuyingTwiceRefusedAndNothingSelectedDoesNothing) {
