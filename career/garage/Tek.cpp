@@ -100,6 +100,12 @@ void Tek::rakennaIkkuna() {
 
 void Tek::ikkunakuva(const Picture& p) { ikkuna_->setPicture(p); }
 
+// The panel's lines start below the clip at its top.
+void Tek::tyhjennaIkkuna() {
+  ikkuna_->cls();
+  ikkuna_->currentY = px(26);
+}
+
 void Tek::palautaKorostukset() { korostukset.palauta(); }
 
 void Tek::pysakoi() {
@@ -153,7 +159,7 @@ void Tek::liuku() {
   ikkuna_->left = ikkunaAskel(ikkuna_->left, t.Scrollaus);
   App::get().invalidate();
   if (kuva_->top != KuvaPerilla || ikkuna_->left != IkkunaPerilla) return;
-  ikkuna_->cls();
+  tyhjennaIkkuna();
   tulosta(*ikkuna_, autossaRivi(autossa_));
   ajastin_->enabled = false;
 }
@@ -162,14 +168,14 @@ void Tek::valittu() {
   const int i = lista_->listIndex();
   if (i < 0) return;
   hinta_ = kaupanHinta(i);
-  ikkuna_->cls();
+  tyhjennaIkkuna();
   tulosta(*ikkuna_, valintaTekstit(t, autossa_, lista_->list(i), hinta_));
 }
 
 OstonTulos Tek::osta(int i) {
   const std::string osa = lista_->list(i);
   const OstoTulos tulos = ura::osta(t, kauppa_, avain_, osa, hinta_);
-  ikkuna_->cls();
+  tyhjennaIkkuna();
   tulosta(*ikkuna_, tulos.paneeli);
   if (tulos.tulos == Osto::Ostettu) varaosat_->addItem(osa);
   return {tulos.tulos == Osto::Ostettu, "", OstonTulos::Naytto::Ei};

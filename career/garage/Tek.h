@@ -33,6 +33,7 @@ class Tek : public Kohde {
   void rakenna();
   void rakennaIkkuna();
   void pysakoi();
+  void tyhjennaIkkuna();
   void valittu();
   OstonTulos osta(int i);
   void naytaVaraosat();
