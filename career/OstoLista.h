@@ -25,10 +25,14 @@ struct OstonTulos {
 };
 
 class Ilmotus;
+class Ruudut;
 
 class OstoLista {
  public:
   OstoLista(forms::ListBox& lista, forms::Control& osta, Ilmotus& ilmotus);
+  // For a screen made before the notice box (the registry makes the
+  // destinations first): the notice box is looked up when a text is shown.
+  OstoLista(forms::ListBox& lista, forms::Control& osta, Ruudut& ruudut);
 
   std::function<void(int)> valittu;          // an entry was chosen (its index)
   std::function<OstonTulos(int)> ostetaan;   // buy the chosen entry
@@ -41,8 +45,11 @@ class OstoLista {
   void osta();
 
  private:
+  void kytke(forms::Control& osta);
+  Ilmotus& ilmotus();
   forms::ListBox& lista_;
-  Ilmotus& ilmotus_;
+  Ilmotus* ilmotus_ = nullptr;
+  Ruudut* ruudut_ = nullptr;
 };
 
 }  // namespace ura

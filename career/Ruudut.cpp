@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "career/garage/Talli.h"
+#include "career/garage/Tek.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Pohja.h"
 #include "career/menu/Valikko.h"
@@ -58,10 +60,10 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Sijoitus, "Sijoitus", "kuvat\\sijoitus.jpg"),
     luokka<Säädöt>(),
     pelkka(KohdeId::Tal, "Tal", "kuvat\\autotalli.jpg"),
-    pelkka(KohdeId::Talli, "Talli", "kuvat\\talli.jpg"),
+    luokka<Talli>(),
     pelkka(KohdeId::Tallissa, "Tallissa", "kuvat\\tallissa.jpg"),
     pelkka(KohdeId::Taulukko, "Taulukko", "kuvat\\Taulukko.jpg"),
-    pelkka(KohdeId::Tek, "Tek", "kuvat\\moottori3.jpg"),
+    luokka<Tek>(),
     luokka<Tilanne>(),
     luokka<Työstö>(),
     pelkka(KohdeId::Veto, "Veto", "kuvat\\veto.jpg"),
