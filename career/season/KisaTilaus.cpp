@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "career/model/Kuva.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/TechnicalModel.h"
 #include "common/PrintForm.h"
@@ -29,10 +30,10 @@ void kirjoitaTiedot(const Pelitilanne& t) {
 }
 
 void kirjoitaKuvat(const Pelitilanne& t) {
-  t.AutoKuva.save(dataTiedosto("OmaAuto.tmp"));
+  kirjoitaKuvaTiedosto(t.AutoKuva, dataTiedosto("OmaAuto.tmp"));
   const bool tarra = !t.SponKuva.empty();
   kirjoitaLippu("sponssi.tmp", tarra);
-  if (tarra) t.SponKuva.save(dataTiedosto("OmaSpon.tmp"));
+  if (tarra) kirjoitaKuvaTiedosto(t.SponKuva, dataTiedosto("OmaSpon.tmp"));
 }
 
 void kirjoitaRata(const Pelitilanne& t, Rnd& r) {

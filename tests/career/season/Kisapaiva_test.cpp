@@ -41,7 +41,7 @@ struct KisapaivaTest : ::testing::Test {
     for (int s = 0; s < SarjojenMaara; ++s) kirjoitaRosteri(s, sarja(s, "0"));
     asennaAuto(asennus, "Kaara", 7000);
     aloitaUusiTilanne(t, "Pelaaja", 10000);
-    otaAutoKayttoon(t, "Kaara", testiAuto(7000), forms::Picture::filled(8, 4, forms::rgb(200, 0, 0)), r);
+    otaAutoKayttoon(t, "Kaara", testiAuto(7000), Kuva::tavuista("BM auto"), r);
     t.SponMaksu = 50;
     t.SponBonus = 700;
   }
@@ -316,13 +316,13 @@ TEST_F(KisapaivaTest, TheOrderCarriesTheCarTheTrackAndTheSticker) {
   EXPECT_GE(tiheys, 10);
   EXPECT_LE(tiheys, 59);
   EXPECT_EQ(rivit(asennus, "sponssi.tmp"), std::vector<std::string>{"False"});
-  EXPECT_TRUE(std::filesystem::exists(asennus.dir / "Data/OmaAuto.tmp"));
+  EXPECT_EQ(asennus.read("Data/OmaAuto.tmp"), "BM auto");
   EXPECT_FALSE(std::filesystem::exists(asennus.dir / "Data/OmaSpon.tmp"));
 
-  t.SponKuva = forms::Picture::filled(4, 4, forms::rgb(0, 0, 200));
+  t.SponKuva = Kuva::tavuista("BM tarra");
   kirjoitaKisatilaus(t, r);
   EXPECT_EQ(rivit(asennus, "sponssi.tmp"), std::vector<std::string>{"True"});
-  EXPECT_TRUE(std::filesystem::exists(asennus.dir / "Data/OmaSpon.tmp"));
+  EXPECT_EQ(asennus.read("Data/OmaSpon.tmp"), "BM tarra");
 }
 
 TEST(Vastustaja, TheTestDriveOpponentIsFixed) {
