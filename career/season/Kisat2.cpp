@@ -1,5 +1,7 @@
 #include "career/season/Kisat2.h"
 
+#include <array>
+
 #include "career/Ruudut.h"
 #include "career/menu/ValikkoSaannot.h"
 #include "career/model/Pelitilanne.h"
@@ -48,6 +50,15 @@ Kisat2::Kisat2(Ruudut& r)
       Takaisin(alleviivattava(*this, "Takaisin", "Takaisin", 300, 8100, [this] { hide(); })),
       Osallistu(alleviivattava(*this, "Osallistu", "Osallistu kilpailuun!!!", 5200, 8100,
                                [this] { osallistu(); })) {
+  // Dark panels under the texts keep them readable over any venue.
+  for (auto [x, y, w, h] : {std::array<double, 4>{4950, 1050, 4600, 2000}, {150, 5000, 9400, 2300}}) {
+    Shape& pohja = add<Shape>("Pohja", x < 1000 ? 1 : 0);
+    pohja.move(x, y, w, h);
+    pohja.filled = true;
+    pohja.fillColor = rgb(15, 20, 30);
+    pohja.borderColor = rgb(90, 90, 110);
+    pohja.zOrder(1);
+  }
   Kuva.move(300, 1200, 4500, 3400);
   Kuva.stretch = true;
   Lista.visible = false;

@@ -25,10 +25,10 @@ constexpr double RivinKorkeus = 450;
 
 // Where the bracket's labels stand: column by stage, rows centred between
 // the pair they came from.
-double rivinX(int vaihe) {
-  constexpr double x[] = {0, 300, 2900, 5500, 8100, 9450};
-  return x[vaihe];
-}
+constexpr double RivinLeveys = 1950;
+constexpr Color Solu = rgb(25, 25, 35);
+constexpr Color Muste = rgb(35, 25, 15);
+double rivinX(int vaihe) { return 300 + 2350.0 * (vaihe - 1); }
 double rivinY(int vaihe, int m) {
   const double vali = RivinKorkeus * (1 << (vaihe - 1));
   return 900 + m * vali + (vali - RivinKorkeus) / 2;
@@ -58,8 +58,8 @@ Sijoitus::Sijoitus(Ruudut& r)
       Seuraava(nappi(*this, korostukset, "SeuraavaKisa", "Seuraava Kisa", 9300, 8300, 2400, 400, 10,
                      12, [this] { SeuraavaKisa(); })),
       Taulu(add<PictureBox>("Taulu")),
-      TauluOtsikko(teksti(*this, "TauluOtsikko", -1, 300, 150, 6000, 450, 14, Valkoinen)),
-      Sulje(teksti(*this, "Sulje", -1, 3150, 6150, 1200, 450, 12, Valkoinen, Align::Center)),
+      TauluOtsikko(teksti(*this, "TauluOtsikko", -1, 450, 600, 6000, 450, 14, Muste)),
+      Sulje(teksti(*this, "Sulje", -1, 3000, 5550, 1200, 450, 12, Muste, Align::Center)),
       Timer1(add<Timer>("Timer1")),
       VarikkoAjastin(add<Timer>("VarikkoAjastin")),
       KoeajoAjastin(add<Timer>("KoeajoAjastin")) {
@@ -73,14 +73,17 @@ Sijoitus::Sijoitus(Ruudut& r)
   for (int vaihe = 1; vaihe <= Vaiheita; ++vaihe)
     for (int m = 0; m < vaiheenRivit(vaihe); ++m) {
       const int i = vaiheenAlku(vaihe) + m;
-      Nimi[i] = &teksti(*this, "Nimi", i, rivinX(vaihe), rivinY(vaihe, m), 2400, 330, 9,
+      Nimi[i] = &teksti(*this, "Nimi", i, rivinX(vaihe), rivinY(vaihe, m), RivinLeveys, 330, 9,
                         vaihe == Vaiheita ? Keltainen : Valkoinen);
+      Nimi[i]->opaque = true;
+      Nimi[i]->backColor = Solu;
     }
+  piirraKaavio();
 
-  Taulu.move(2250, 1050, 7500, 6900);
+  Taulu.move(2400, 1350, 7200, 6300);
   Taulu.visible = false;
   Taulu.backColor = rgb(20, 20, 40);
-  Taulu.foreColor = Valkoinen;
+  Taulu.foreColor = Muste;
   Taulu.stretch = true;
   Taulu.font = Font{"Arial", 10, true};
   TauluOtsikko.setContainer(&Taulu);
@@ -109,6 +112,26 @@ Sijoitus::Sijoitus(Ruudut& r)
     if (Taulu.visible) KisapaivanLoppu();
     else SeuraavaKisa();
   };
+}
+
+// The bracket's lines: each pair joined and led on to the row its winner takes.
+void Sijoitus::piirraKaavio() {
+  int n = 0;
+  auto viiva = [&](double x1, double y1, double x2, double y2) {
+    LineControl& l = add<LineControl>("Viiva", n++);
+    l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2;
+    l.borderColor = rgb(200, 200, 200);
+  };
+  for (int vaihe = 2; vaihe <= Vaiheita; ++vaihe) {
+    const double x = rivinX(vaihe) - 200, loppu = rivinX(vaihe - 1) + RivinLeveys;
+    for (int m = 0; m < vaiheenRivit(vaihe); ++m) {
+      const double ya = rivinY(vaihe - 1, 2 * m) + 165, yb = rivinY(vaihe - 1, 2 * m + 1) + 165;
+      viiva(loppu, ya, x, ya);
+      viiva(loppu, yb, x, yb);
+      viiva(x, ya, x, yb);
+      viiva(x, (ya + yb) / 2, rivinX(vaihe), (ya + yb) / 2);
+    }
+  }
 }
 
 // ---- starting a day ---------------------------------------------------------------------
@@ -194,6 +217,7 @@ void Sijoitus::Tauluun() {
   if (!testMode()) App::get().pause(0.3);
   Taulu.visible = true;
   Taulu.cls();
+  Taulu.currentY = 900;  // below the board's heading
   for (const std::string& rivi : tulostaulu(paiva_.kaavio)) {
     Taulu.tab(5);
     Taulu.print(rivi);

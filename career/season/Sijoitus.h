@@ -54,6 +54,7 @@ class Sijoitus : public Kohde {
   forms::Timer& KoeajoAjastin;
 
  private:
+  void piirraKaavio();
   void aktivoitu();
   void aloitaNakyma();
   void naytaNimet(int alku, int loppu);
