@@ -174,15 +174,19 @@ void Sijoitus::aktivoitu() {
   // Once the first heat has started its opponent is fixed: the field stays.
   if (Timer1.enabled) return;
   Guard g;
+  arvotaan_ = true;
   aktivoi(paiva_, t, rng(), g, [this] {
     naytaNimet(0, SarjanKuljettajat);
     nakyvaTauko();
   });
+  arvotaan_ = false;
 }
 
 // ---- the heats ----------------------------------------------------------------------------
 
 void Sijoitus::SeuraavaKisa() {
+  // The heat waits until the player has seen the whole draw.
+  if (arvotaan_) return;
   Guard g;
   ::SeuraavaKisa s;
   if (!g.step([&] { s = seuraavaKisa(paiva_, t, rng()); }) || s.ohi) return;
