@@ -7,9 +7,6 @@
 #include "career/menu/ValikkoSaannot.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/KisaTilaus.h"
-#if __has_include("career/season/KaudenVaihto.h")
-#include "career/season/KaudenVaihto.h"
-#endif
 #include "common/Guard.h"
 #include "common/Rnd.h"
 #include "platform/forms/forms.h"
@@ -235,15 +232,9 @@ void Sijoitus::Tauluun() {
 // The season change after the sixth race day, and the newspaper that
 // reports it: the one place the race day calls it from.
 void Sijoitus::kaudenVaihto() {
-#if __has_include("career/season/KaudenVaihto.h")
-  Guard g;
-  const KaudenVaihdonTulos tulos = KaudenVaihto(t, rng(), g);
-  Kohde& lehti = ruudut.kohde(KohdeId::Lehti);
-  lehti.lataaTaustaJosPuuttuu();
-  lehti.show();
-  lehti.setFocus();
-  ruudut.ilmotus().Ilmoita(tulos.juttu);
-#endif
+  // Waits for the season change unit (career/season/KaudenVaihto.h):
+  //   const KaudenVaihdonTulos tulos = KaudenVaihto(t, rng(), g);
+  // then the newspaper shown with `tulos.juttu` as its front page.
 }
 
 void Sijoitus::KisapaivanLoppu() {
