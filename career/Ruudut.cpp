@@ -10,6 +10,7 @@
 #include "career/season/Aloitus.h"
 #include "career/season/Kisat.h"
 #include "career/season/Kisat2.h"
+#include "career/season/Lehti.h"
 #include "career/season/Sijoitus.h"
 #include "career/season/Taulukko.h"
 #include "career/season/Tilanne.h"
@@ -54,7 +55,7 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Haasta, "Haasta", "kuvat\\Haasta.jpg"),
     luokka<Kisat>(),
     luokka<Kisat2>(),
-    pelkka(KohdeId::Lehti, "Lehti", "kuvat\\lehti.jpg"),
+    luokka<Lehti>(),
     pelkka(KohdeId::Myynti, "Myynti", "kuvat\\Lehti2.jpg"),
     pelkka(KohdeId::Osakilpailut, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
     pelkka(KohdeId::Rahaasiat, "Rahaasiat", "kuvat\\toimisto2.jpg"),

@@ -6,7 +6,9 @@
 #include "career/menu/Ilmotus.h"
 #include "career/menu/ValikkoSaannot.h"
 #include "career/model/Pelitilanne.h"
+#include "career/season/KaudenVaihto.h"
 #include "career/season/KisaTilaus.h"
+#include "career/season/Lehti.h"
 #include "common/Guard.h"
 #include "common/Rnd.h"
 #include "platform/forms/forms.h"
@@ -232,9 +234,9 @@ void Sijoitus::Tauluun() {
 // The season change after the sixth race day, and the newspaper that
 // reports it: the one place the race day calls it from.
 void Sijoitus::kaudenVaihto() {
-  // Waits for the season change unit (career/season/KaudenVaihto.h):
-  //   const KaudenVaihdonTulos tulos = KaudenVaihto(t, rng(), g);
-  // then the newspaper shown with `tulos.juttu` as its front page.
+  Guard g;
+  const KaudenVaihdonTulos tulos = KaudenVaihto(t, rng(), g);
+  naytaLehti(ruudut, tulos.juttu);
 }
 
 void Sijoitus::KisapaivanLoppu() {

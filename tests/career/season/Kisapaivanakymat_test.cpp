@@ -259,4 +259,34 @@ TEST_F(KisapaivaNakymat, TheTestDriveNeedsAReadyCarAndRacesTheInvisibleOpponent)
   EXPECT_EQ(asennus.read("Data/äänentaso.tmp"), "True\r\n");  // music is off: left alone
 }
 
+// The sixth race day: the season changes (the newspaper shows) before the
+// other series run the first race day of the new season.
+TEST_F(KisapaivaNakymat, TheSixthDayChangesTheSeasonAndShowsTheNewspaper) {
+  annaAuto();
+  SarjaTaulukko d3 = sarja(D3);
+  for (auto& rivi : d3) rivi[sarake::Pisteet] = "0";
+  kirjoitaRosteri(D3, d3);
+  t.KaudenKisat = 5;
+  avaaKisat();
+  App::get().click(ruudut.ruutu<Kisat2>().Osallistu);
+  kilpa(true);
+  for (int lahto = 0; lahto < 4; ++lahto) {
+    App::get().click(s.Seuraava);
+    ASSERT_TRUE(ajettu());
+    s.tick();
+  }
+  App::get().click(s.Sulje);
+  EXPECT_EQ(t.KaudenKisat, 0);
+  EXPECT_EQ(t.Vuosi, 1991);
+  EXPECT_EQ(t.Kuukausi, 5);
+  EXPECT_EQ(t.Divisioona, "2 Divisioona");  // six points lead 3 Divisioona
+  EXPECT_TRUE(ruudut.kohde(KohdeId::Lehti).visible());
+  for (const Sarja& sarja : sarjat) {
+    int summa = 0;
+    for (const auto& r : files::readLines(files::resolve(rosterinPolku(sarjaAvaimella(sarja.avain), 1))))
+      summa += std::stoi(r);
+    EXPECT_EQ(summa, sarja.nimi == t.Divisioona ? 0 : 18) << sarja.avain;
+  }
+}
+
 }  // namespace
