@@ -32,7 +32,7 @@ struct MyyntiTest : ::testing::Test {
     t.Divisioona = "3 Divisioona";
   }
   void autoKayttoon(std::array<int, OsaLuokkia> rajat) {
-    t.AutoKuva = forms::Picture::filled(2, 2, forms::rgb(1, 2, 3));
+    t.AutoKuva = Kuva::tavuista("BM");
     t.OsaRaja = rajat;
   }
 };
