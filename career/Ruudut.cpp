@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "career/market/Myynti.h"
+#include "career/market/Rahaasiat.h"
+#include "career/market/Veto.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Pohja.h"
 #include "career/menu/Valikko.h"
@@ -49,9 +52,9 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Kisat, "Kisat", "kuvat\\kisa.jpg"),
     pelkka(KohdeId::Kisat2, "Kisat2", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
     pelkka(KohdeId::Lehti, "Lehti", "kuvat\\lehti.jpg"),
-    pelkka(KohdeId::Myynti, "Myynti", "kuvat\\Lehti2.jpg"),
+    luokka<Myynti>(),
     pelkka(KohdeId::Osakilpailut, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
-    pelkka(KohdeId::Rahaasiat, "Rahaasiat", "kuvat\\toimisto2.jpg"),
+    luokka<Rahaasiat>(),
     pelkka(KohdeId::Sijoitus, "Sijoitus", "kuvat\\sijoitus.jpg"),
     pelkka(KohdeId::Säädöt, "Säädöt", "kuvat\\säädöt.jpg"),
     pelkka(KohdeId::Tal, "Tal", "kuvat\\autotalli.jpg"),
@@ -61,7 +64,7 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Tek, "Tek", "kuvat\\moottori3.jpg"),
     luokka<Tilanne>(),
     pelkka(KohdeId::Työstö, "Työstö", "kuvat\\työstö2.jpg"),
-    pelkka(KohdeId::Veto, "Veto", "kuvat\\veto.jpg"),
+    luokka<Veto>(),
 };
 static_assert(std::size(kohderivit) == KohteitaYhteensa, "one row per destination");
 

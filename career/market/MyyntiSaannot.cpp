@@ -172,6 +172,26 @@ OsanOsto ostaOsa(Pelitilanne& t, const OsaMainos& m) {
   return {true, "Ostit kyseisen osan"};
 }
 
+KaytettyAuto lueKaytettyAuto(std::string_view nimi) {
+  std::optional<Fault> vika;
+  Guard g([&](const Fault& f) {
+    if (!vika) vika = f;
+  });
+  KaytettyAuto a;
+  a.tiedot = lueAutoTiedot(nimi, g);
+  if (vika) throw *vika;
+  a.kuva = lueKuva(autonKuvaPolku(nimi));
+  return a;
+}
+
+void AutoMyynti(Pelitilanne& t, const AutoMainos& m, const KaytettyAuto& a, Rnd& r) {
+  otaAutoKayttoon(t, m.auto_, a.tiedot, a.kuva, r);
+  t.Raha -= static_cast<float>(hintaArvona(m.hinta).value_or(0));
+  t.Rajoitin = r.draw(20, 34);
+  t.Sytytys = r.draw(10) - 5;
+  for (int* kunto : {&t.MootHaj, &t.VaihtHaj, &t.TurbHaj, &t.RenkHaj}) *kunto = r.draw(90, 10);
+}
+
 std::string autonNimiMerkinnasta(std::string_view merkinta) {
   return std::string(merkinta.substr(0, merkinta.find(' ')));
 }

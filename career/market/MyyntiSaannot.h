@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "career/model/CarFiles.h"
+#include "career/model/Kuva.h"
+
 class Guard;
 class Rnd;
 struct Pelitilanne;
@@ -65,6 +68,21 @@ struct OsanOsto {
 // Buys the part of an advertisement into the spare parts. An advertisement
 // without a part sells nothing.
 OsanOsto ostaOsa(Pelitilanne& t, const OsaMainos& m);
+
+// A used car as bought: its description and its picture.
+struct KaytettyAuto {
+  AutoTiedot tiedot;
+  Kuva kuva;
+};
+// Reads everything a purchase of car `nimi` needs, before anything changes:
+// a missing or broken description or picture throws its fault.
+KaytettyAuto lueKaytettyAuto(std::string_view nimi);
+// Buys the car of an advertisement (`AutoMyynti`): the price paid, the car
+// taken into use with the dealer's price as its value, a rev limiter code of
+// 34..53, an ignition offset of -5..4 and every condition 10..99 percent.
+// Afterwards the caller refreshes the player's roster row and draws the part
+// advertisements anew.
+void AutoMyynti(Pelitilanne& t, const AutoMainos& m, const KaytettyAuto& a, Rnd& r);
 
 // ---- the player's items on sale ---------------------------------------------------------
 // The paper's lines of the player's parts and cars on sale: name (a car's

@@ -71,9 +71,12 @@ std::vector<std::string> arvoNimet(Pelitilanne& t) {
   return nimet;
 }
 
-void klikkaaRastia(Kuponki& k, int rivi, int puoli) {
+void asetaRasti(Kuponki& k, int rivi, int puoli, bool paalla) {
   int& rasti = k.rasti.at(static_cast<std::size_t>(rivi));
-  rasti = rasti == puoli ? 0 : puoli;
+  if (paalla)
+    rasti = puoli;
+  else if (rasti == puoli)
+    rasti = 0;
 }
 
 int rasteja(const Kuponki& k) {

@@ -41,9 +41,9 @@ void arvoKertoimet(Kuponki& k, Rnd& r);
 // later saves keep the order) and returns its sixteen names in that order.
 std::vector<std::string> arvoNimet(Pelitilanne& t);
 
-// A click on the box of `puoli` (1 or 2) of row `rivi` (0..8): the box
-// toggles, and a box ticked now unticks the other side of its row.
-void klikkaaRastia(Kuponki& k, int rivi, int puoli);
+// The box of `puoli` (1 or 2) of row `rivi` (0..8) ticked or not: a tick
+// replaces the other side's tick of the row.
+void asetaRasti(Kuponki& k, int rivi, int puoli, bool paalla);
 int rasteja(const Kuponki& k);
 // Unticks every box (allowed while accepted; no stake comes back).
 void tyhjenna(Kuponki& k);

@@ -48,7 +48,9 @@ TEST_F(MyyntiTest, UsedCarsCostSixHundredLessToThreeNinetyNineMore) {
       suurin = std::max(suurin, hinta);
       EXPECT_NE(a.teksti.find("Kuplavaunu"), std::string::npos) << a.teksti;
       EXPECT_TRUE(a.teksti.ends_with(" " + a.hinta)) << a.teksti;
-      if (a.teksti.find("atsastettu") != std::string::npos) EXPECT_NE(a.teksti.find(" 6/1991."), std::string::npos);
+      if (a.teksti.find("atsastettu") != std::string::npos) {
+        EXPECT_NE(a.teksti.find(" 6/1991."), std::string::npos);
+      }
     }
   }
   EXPECT_EQ(pienin, 4400);

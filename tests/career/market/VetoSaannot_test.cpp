@@ -16,7 +16,7 @@ struct VetoTest : ::testing::Test {
   Rnd r{19};
   VetoTest() { t.Raha = 1000; }
   void rastita(std::initializer_list<std::pair<int, int>> rastit) {
-    for (auto [rivi, puoli] : rastit) klikkaaRastia(k, rivi, puoli);
+    for (auto [rivi, puoli] : rastit) asetaRasti(k, rivi, puoli, true);
   }
   // Rows whose side "1" always wins: a zero draw never beats it.
   void varmatYkkoset() {
@@ -50,7 +50,9 @@ TEST_F(VetoTest, NamesDrawSortsTheCareersMmTableByPoints) {
 TEST_F(VetoTest, ARowHoldsAtMostOneTick) {
   rastita({{2, 2}, {2, 1}});
   EXPECT_EQ(k.rasti[2], 1);
-  klikkaaRastia(k, 2, 1);
+  asetaRasti(k, 2, 2, false);  // the other side's box going off leaves the tick
+  EXPECT_EQ(k.rasti[2], 1);
+  asetaRasti(k, 2, 1, false);
   EXPECT_EQ(k.rasti[2], 0);
   rastita({{0, 1}, {4, 2}, {8, 2}});
   EXPECT_EQ(rasteja(k), 3);
@@ -84,7 +86,7 @@ TEST_F(VetoTest, WinSumRoundsAfterEachAdditionInSixteenBits) {
     Kuponki kuponki;
     for (std::size_t i = 0; i < s.rastit.size(); ++i) {
       kuponki.kertoimet[i][static_cast<std::size_t>(s.rastit[i].second - 1)] = s.rastit[i].first;
-      klikkaaRastia(kuponki, static_cast<int>(i), s.rastit[i].second);
+      asetaRasti(kuponki, static_cast<int>(i), s.rastit[i].second, true);
     }
     kuponki.panos = s.panos;
     EXPECT_EQ(voittosumma(kuponki), s.summa) << s.panos << " " << s.rastit.size();
@@ -127,7 +129,7 @@ TEST_F(VetoTest, AcceptingRefusesInOrderAndPaysTheWholeStakeOnce) {
     Pelitilanne p;
     p.Raha = 1000;
     Kuponki kuponki;
-    for (int i = 0; i < h.rasteja; ++i) klikkaaRastia(kuponki, i, 1);
+    for (int i = 0; i < h.rasteja; ++i) asetaRasti(kuponki, i, 1, true);
     kuponki.panos = h.panos;
     const HyvaksyntaTulos tulos = hyvaksy(p, kuponki);
     EXPECT_EQ(tulos.tila, h.tila) << h.panos;
