@@ -69,9 +69,9 @@ Myynti::Myynti(Ruudut& r)
     };
     j[static_cast<std::size_t>(i)] = &l;
   }
-  k1.onClick = [this] { omatOsat(); };
+  k1.onClick = [this] { naytaOmat(omatOsatMyynnissa(t)); };
   k2.onClick = [this] { naytaOsat(); };
-  k3.onClick = [this] { omatAutot(); };
+  k3.onClick = [this] { naytaOmat(omatAutotMyynnissa(t)); };
   k4.onClick = [this] { naytaAutot(); };
   MyyntiOsat.move(30 * Px, 100 * Px, 400 * Px, 400 * Px);
   MyyntiOsat.visible = false;
@@ -115,17 +115,10 @@ void Myynti::naytaMainokset() {
   App::get().invalidate();
 }
 
-void Myynti::omatOsat() {
+void Myynti::naytaOmat(const std::vector<std::string>& rivit) {
   äänet().SoitaWav(13);
   MyyntiOsat.clear();
-  for (const std::string& rivi : omatOsatMyynnissa(t)) MyyntiOsat.addItem(rivi);
-  MyyntiOsat.visible = true;
-}
-
-void Myynti::omatAutot() {
-  äänet().SoitaWav(13);
-  MyyntiOsat.clear();
-  for (const std::string& rivi : omatAutotMyynnissa(t)) MyyntiOsat.addItem(rivi);
+  for (const std::string& rivi : rivit) MyyntiOsat.addItem(rivi);
   MyyntiOsat.visible = true;
 }
 
@@ -169,8 +162,14 @@ void Myynti::ostaAuto(const AutoMainos& m) {
   AutoMyynti(t, m, a, rng());
   Ostos.addItem(m.auto_);
   g.step([&] { PaivitaOmaAuto(t); });
-  g.step([&] { ArvoOsat(mainokset_, t, rng(), g); });
+  arvoOsat();
   MsgBox("Ostit juuri auton");
+}
+
+void Myynti::arvoOsat() {
+  Guard g;
+  g.step([&] { ArvoOsat(mainokset_, t, rng(), g); });
+  if (visible()) naytaMainokset();
 }
 
 void Myynti::ostaOsa(const OsaMainos& m) {

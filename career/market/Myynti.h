@@ -5,6 +5,8 @@
 // advertisements for the run and carries out the market's round after every
 // race (career/market/Markkinat.h), which draws them anew.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "career/Kohde.h"
 #include "career/market/MyyntiSaannot.h"
@@ -23,6 +25,8 @@ class Myynti : public Kohde {
   // The market's round after a race: new advertisements, the chance sales,
   // a sponsor's call, the hub's screens closed and what happened noticed.
   void markkinakierros();
+  // New part advertisements for the car in use (the dealer draws them after a sale).
+  void arvoOsat();
 
   const Mainokset& mainokset() const { return mainokset_; }
   bool omaTilanne(const Pelitilanne& p) const { return &p == &t; }
@@ -43,8 +47,7 @@ class Myynti : public Kohde {
   forms::Label& Takas;
 
  private:
-  void omatOsat();
-  void omatAutot();
+  void naytaOmat(const std::vector<std::string>& rivit);
   void naytaOsat();
   void naytaAutot();
   void naytaMainokset();

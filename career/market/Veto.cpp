@@ -82,7 +82,7 @@ void Veto::teeRivi(int i) {
   const std::string rivi = std::to_string(i + 1);
   for (int puoli = 1; puoli <= 2; ++puoli) {
     CheckBox& c = add<CheckBox>("v" + rivi + std::to_string(puoli));
-    c.move(ruutuX(i, puoli), riviY(i) + 3 * Px, 15 * Px, 15 * Px);
+    c.move(ruutuX(i, puoli), riviY(i), 15 * Px, 15 * Px);
     c.backColor = Paperi;
     c.onClick = [this, i, puoli] { rastiMuuttui(i, puoli); };
     v[k][static_cast<std::size_t>(puoli - 1)] = &c;
