@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "career/garage/Saadot.h"
+#include "career/garage/Tyosto.h"
 #include "career/market/Myynti.h"
 #include "career/market/Rahaasiat.h"
 #include "career/market/Veto.h"
@@ -56,14 +58,14 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Osakilpailut, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
     luokka<Rahaasiat>(),
     pelkka(KohdeId::Sijoitus, "Sijoitus", "kuvat\\sijoitus.jpg"),
-    pelkka(KohdeId::Säädöt, "Säädöt", "kuvat\\säädöt.jpg"),
+    luokka<Säädöt>(),
     pelkka(KohdeId::Tal, "Tal", "kuvat\\autotalli.jpg"),
     pelkka(KohdeId::Talli, "Talli", "kuvat\\talli.jpg"),
     pelkka(KohdeId::Tallissa, "Tallissa", "kuvat\\tallissa.jpg"),
     pelkka(KohdeId::Taulukko, "Taulukko", "kuvat\\Taulukko.jpg"),
     pelkka(KohdeId::Tek, "Tek", "kuvat\\moottori3.jpg"),
     luokka<Tilanne>(),
-    pelkka(KohdeId::Työstö, "Työstö", "kuvat\\työstö2.jpg"),
+    luokka<Työstö>(),
     luokka<Veto>(),
 };
 static_assert(std::size(kohderivit) == KohteitaYhteensa, "one row per destination");
