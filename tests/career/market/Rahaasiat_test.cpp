@@ -137,6 +137,18 @@ TEST_F(RahaasiatTest, RejectingNeedsThreeOffers) {
   EXPECT_EQ(t.Sponsorit.size(), 2u);
 }
 
+TEST_F(RahaasiatTest, MissingLogoIsReportedAndTheOfferStillShows) {
+  t.Sponsorit = {{"Puuttuva", "15"}, {"Alfa", "20"}};
+  const int ennen = asennus.vikoja();
+  avaaSponsorit();
+  EXPECT_EQ(asennus.vikoja(), ennen + 1);
+  EXPECT_EQ(raha.Maksaa.caption, "15");
+  EXPECT_TRUE(raha.Kuva.picture.empty());
+  raha.Vipu.setValue(2);
+  perille();
+  EXPECT_FALSE(raha.Kuva.picture.empty());
+}
+
 TEST_F(RahaasiatTest, EmptyOfferListGetsOneWhenThePanelOpens) {
   t.Sponsorit.clear();
   avaaSponsorit();
