@@ -1,5 +1,7 @@
 #include "career/market/Myynti.h"
 
+#include <utility>
+
 #include "career/Ruudut.h"
 #include "career/market/Markkinat.h"
 #include "career/market/Rahaasiat.h"
@@ -103,9 +105,10 @@ void Myynti::avaaRahaasioista(double vasen) {
 
 void Myynti::palautaKorostukset() {
   korostukset.palauta();
-  for (Label* l : j) l->border = false;
-  for (Label* l : {&k1, &k2, &k3, &k4}) l->font.underline = false;
-  App::get().invalidate();
+  bool muuttui = false;
+  for (Label* l : j) muuttui |= std::exchange(l->border, false);
+  for (Label* l : {&k1, &k2, &k3, &k4}) muuttui |= std::exchange(l->font.underline, false);
+  if (muuttui) App::get().invalidate();
 }
 
 void Myynti::naytaMainokset() {
