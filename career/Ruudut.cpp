@@ -11,6 +11,7 @@
 #include "career/menu/Pohja.h"
 #include "career/menu/Valikko.h"
 #include "career/season/Aloitus.h"
+#include "career/season/Lehti.h"
 #include "career/season/Tilanne.h"
 #include "common/Guard.h"
 #include "platform/files.h"
@@ -53,7 +54,7 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Haasta, "Haasta", "kuvat\\Haasta.jpg"),
     pelkka(KohdeId::Kisat, "Kisat", "kuvat\\kisa.jpg"),
     pelkka(KohdeId::Kisat2, "Kisat2", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
-    pelkka(KohdeId::Lehti, "Lehti", "kuvat\\lehti.jpg"),
+    luokka<Lehti>(),
     luokka<Myynti>(),
     pelkka(KohdeId::Osakilpailut, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
     luokka<Rahaasiat>(),

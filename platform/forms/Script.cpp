@@ -6,6 +6,7 @@
 
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Keys.h"
 
@@ -40,6 +41,38 @@ Control* findControl(const std::vector<std::string>& w, std::size_t from) {
   if (!f) return nullptr;
   int index = w.size() > from + 2 && isNumber(w[from + 2]) ? std::atoi(w[from + 2].c_str()) : -1;
   return f->find(w[from + 1], index);
+}
+
+// Selects the entry of a list or combo box that reads `text` (raising its click).
+bool selectEntry(Control* c, const std::string& text) {
+  if (auto* l = dynamic_cast<ListBox*>(c)) {
+    for (int i = 0; i < l->listCount(); ++i)
+      if (l->list(i) == text) {
+        l->setListIndex(i);
+        return true;
+      }
+  } else if (auto* b = dynamic_cast<ComboBox*>(c)) {
+    for (int i = 0; i < b->listCount(); ++i)
+      if (b->list(i) == text) {
+        b->setListIndex(i);
+        return true;
+      }
+  }
+  return false;
+}
+
+// What a control shows, for "read": a caption, a text, or a list's entries
+// separated by " | ".
+std::string shownText(Control* c) {
+  if (auto* l = dynamic_cast<Label*>(c)) return l->caption;
+  if (auto* t = dynamic_cast<TextBox*>(c)) return t->text();
+  const std::vector<std::string>* items = nullptr;
+  if (auto* l = dynamic_cast<ListBox*>(c)) items = &l->items();
+  if (auto* b = dynamic_cast<ComboBox*>(c)) items = &b->items();
+  std::string out;
+  if (items)
+    for (const std::string& item : *items) out += (out.empty() ? "" : " | ") + item;
+  return out;
 }
 
 // A point of the form that no control covers (for "move FORM").
@@ -146,6 +179,14 @@ bool Script::runOne(const std::string& line) {
     if (!shown && app.clock() < waitforDeadline_) return false;
     if (!shown) logLine("script: waitfor timed out: " + line);
     waitforDeadline_ = -1;
+  } else if (cmd == "select" && w.size() > 3) {
+    if (!selectEntry(findControl({w[0], w[1], w[2]}, 1), restAfter(line, 3)))
+      logLine("script: no entry for: " + line);
+  } else if (cmd == "read" && w.size() > 2) {
+    if (Control* c = findControl(w, 1))
+      logLine(restAfter(line, 1) + ": " + shownText(c));
+    else
+      logLine("script: no control for: " + line);
   } else if (cmd == "log") {
     logLine(restAfter(line, 1));
   } else if (cmd == "quit") {
