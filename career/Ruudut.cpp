@@ -6,6 +6,9 @@
 #include "career/garage/Talli.h"
 #include "career/garage/Tek.h"
 #include "career/garage/Tyosto.h"
+#include "career/market/Myynti.h"
+#include "career/market/Rahaasiat.h"
+#include "career/market/Veto.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Pohja.h"
 #include "career/menu/Valikko.h"
@@ -58,9 +61,9 @@ constexpr KohteenRivi kohderivit[] = {
     luokka<Kisat>(),
     luokka<Kisat2>(),
     luokka<Lehti>(),
-    pelkka(KohdeId::Myynti, "Myynti", "kuvat\\Lehti2.jpg"),
+    luokka<Myynti>(),
     pelkka(KohdeId::Osakilpailut, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
-    pelkka(KohdeId::Rahaasiat, "Rahaasiat", "kuvat\\toimisto2.jpg"),
+    luokka<Rahaasiat>(),
     luokka<Sijoitus>(),
     luokka<Säädöt>(),
     pelkka(KohdeId::Tal, "Tal", "kuvat\\autotalli.jpg"),
@@ -70,7 +73,7 @@ constexpr KohteenRivi kohderivit[] = {
     luokka<Tek>(),
     luokka<Tilanne>(),
     luokka<Työstö>(),
-    pelkka(KohdeId::Veto, "Veto", "kuvat\\veto.jpg"),
+    luokka<Veto>(),
 };
 static_assert(std::size(kohderivit) == KohteitaYhteensa, "one row per destination");
 

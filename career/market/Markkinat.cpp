@@ -1,6 +1,23 @@
 #include "career/market/Markkinat.h"
 
-// The sales paper brings the advertisements, the sales of the player's parts
-// and cars and the extra sponsor draw; the callers already run this at the
-// right moments.
-void markkinoidenKasittely(Pelitilanne&) {}
+#include "career/market/Myynti.h"
+
+namespace ura {
+
+namespace {
+// The career program makes its screens once, so there is one paper at most.
+Myynti* markkinalehti = nullptr;
+}  // namespace
+
+void asetaMarkkinalehti(Myynti& lehti) { markkinalehti = &lehti; }
+
+void poistaMarkkinalehti(Myynti& lehti) {
+  if (markkinalehti == &lehti) markkinalehti = nullptr;
+}
+
+}  // namespace ura
+
+void markkinoidenKasittely(Pelitilanne& t) {
+  // The paper works on the record of its own screens; any other record has no market.
+  if (ura::markkinalehti && ura::markkinalehti->omaTilanne(t)) ura::markkinalehti->markkinakierros();
+}

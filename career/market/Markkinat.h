@@ -1,8 +1,18 @@
 #pragma once
-// The used market's processing after a race: run after every race, at a new
-// career and after a saved game is loaded. It belongs to the sales paper;
-// until the paper exists there are no advertisements to draw and nothing on
-// sale to sell, so it changes nothing yet.
+// The used market's round after a race: run after every race, at a new
+// career and after a saved game is loaded. The sales paper of the running
+// program carries it out (career/market/Myynti.h): new advertisements, the
+// chance sales of the player's parts and cars, a sponsor's call, the hub's
+// screens closed and the notice of what happened. The paper registers itself
+// when the career's screens are made; a program without them (a tool, a test
+// of the rules alone) has no market and the call changes nothing.
 struct Pelitilanne;
+
+namespace ura {
+class Myynti;
+// The paper that carries out the round, from its making to its end.
+void asetaMarkkinalehti(Myynti& lehti);
+void poistaMarkkinalehti(Myynti& lehti);
+}  // namespace ura
 
 void markkinoidenKasittely(Pelitilanne& t);
