@@ -56,6 +56,9 @@ TEST_F(TilanneE2e, SavedOpenedSavedAgainQuitAndOpenedInTheNextRun) {
   files::setInstallDir(game.path());
   Pelitilanne ura = taysiTilanne();
   ura.Raha = 31337;
+  // Nothing on sale, so the market's round after each load keeps the money.
+  ura.MyytavatOsat.clear();
+  ura.MyytavatAutot.clear();
   {
     Guard g;
     ASSERT_TRUE(kirjoitaTilanne(ura, "Vanha", g));

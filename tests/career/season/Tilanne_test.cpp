@@ -182,6 +182,9 @@ TEST_F(TilanneTest, LoadFromTheStartScreenHandsOverToTheHub) {
   Aloitus& a = aloitus();
   asennus.write("Data/äänet.dat", "False\r\nTrue\r\nTrue\r\n 70 \r\n 90 \r\n");
   Pelitilanne ura = taysiTilanne();
+  // Nothing on sale: the market's round after the load then sells nothing.
+  ura.MyytavatOsat.clear();
+  ura.MyytavatAutot.clear();
   Tiedostoon(ura);
   Guard g;
   ASSERT_TRUE(kirjoitaTilanne(ura, "Kesa", g));
@@ -195,7 +198,11 @@ TEST_F(TilanneTest, LoadFromTheStartScreenHandsOverToTheHub) {
   s.File.setListIndex(0);
   App::get().click(s.avaa);
 
-  odotaSamatTallennetut(ura, t);
+  // The round may add a sponsor offer after those of the save.
+  Pelitilanne luettu = t;
+  ASSERT_GE(luettu.Sponsorit.size(), ura.Sponsorit.size());
+  luettu.Sponsorit.resize(ura.Sponsorit.size());
+  odotaSamatTallennetut(ura, luettu);
   EXPECT_FALSE(a.visible());
   EXPECT_TRUE(ruudut->valikko().visible());
   EXPECT_FALSE(ruudut->valikko().picture.empty());
