@@ -9,6 +9,9 @@
 
 int main() {
   files::initInstallDir();
+  // Replacements cut short by a crash or a kill leave hidden halves behind.
+  for (const char* kansio : {"Data", "Data\\nimet", "Data\\tilanteet", "Data\\talli"})
+    files::removeStaleTemporaries(kansio);
   valitseÄänet(ÄäniOhjelma::Ura);
   forms::App& app = forms::App::get();
   app.init("Pelvanto2");

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "career/model/KenttaLukija.h"
+#include "common/PrintFormReader.h"
 #include "career/model/Pelitilanne.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
@@ -15,10 +15,19 @@ namespace {
 constexpr const char* paatteet[4] = {"nimet.div", "pisteet.div", "autot.div", "hpt.div"};
 constexpr const char* isotPaatteet[4] = {"Nimet.div", "Pisteet.div", "Autot.div", "Hpt.div"};
 
+std::string lukupolku(int sarja, int sarake) {
+  return std::string("Data\\nimet\\") + sarjat.at(sarja).avain + paatteet[sarake];
+}
+
+// The file the readers find (rosterinPolku) when there is one under any case,
+// so that with case twins on disk the writer replaces the very file the
+// readers read; a new file gets the spelling asked for.
 std::filesystem::path kirjoituspolku(int sarja, int sarake, bool isoAlku) {
-  std::string polku = std::string("Data\\nimet\\") + sarjat.at(sarja).avain +
-                      (isoAlku ? isotPaatteet[sarake] : paatteet[sarake]);
-  std::filesystem::path p = files::resolve(polku);
+  std::filesystem::path p = files::resolve(lukupolku(sarja, sarake));
+  std::error_code ec;
+  if (!std::filesystem::exists(p, ec))
+    p = files::resolve(std::string("Data\\nimet\\") + sarjat.at(sarja).avain +
+                       (isoAlku ? isotPaatteet[sarake] : paatteet[sarake]));
   std::filesystem::create_directories(p.parent_path());
   return p;
 }
@@ -32,14 +41,12 @@ std::vector<std::string> sarake_(const SarjaTaulukko& taulu, int c) {
 
 }  // namespace
 
-std::string rosterinPolku(int sarja, int sarake) {
-  return std::string("Data\\nimet\\") + sarjat.at(sarja).avain + paatteet[sarake];
-}
+std::string rosterinPolku(int sarja, int sarake) { return lukupolku(sarja, sarake); }
 
 void sarakeRiveista(const std::vector<std::string>& rivit, int sarake, SarjaTaulukko& taulu,
                     Guard& g) {
-  KenttaLukija r(rivit, g);
-  for (auto& rivi : taulu) r.teksti(rivi[sarake]);
+  printform::Reader r(rivit, g);
+  for (auto& rivi : taulu) r.text(rivi[sarake]);
 }
 
 void lueRosteri(int sarja, SarjaTaulukko& taulu, Guard& g) {

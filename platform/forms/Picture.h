@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/forms/PictureHeader.h"
 #include "platform/forms/Types.h"
 
 struct SDL_Surface;
@@ -15,11 +16,17 @@ struct SDL_Renderer;
 
 namespace forms {
 
+// The largest picture of any kind the programs load (no screen is larger
+// than 800 x 600), and the largest car picture: 800 x 1100 position units.
+inline constexpr PictureSize MaxPicture{2048, 2048};
+inline constexpr PictureSize MaxCarPicture{54, 74};
+
 class Picture {
  public:
   Picture() = default;
-  // Missing file: Fault 53; a file that is not a picture: Fault 481.
-  static Picture load(const std::filesystem::path& path);
+  // Missing file: Fault 53; a file that is not a picture, or whose header
+  // claims more than `max` (checked before decoding): Fault 481.
+  static Picture load(const std::filesystem::path& path, PictureSize max = MaxPicture);
   // Takes ownership of the surface (converted to 32-bit ARGB).
   static Picture fromSurface(SDL_Surface* surface);
   static Picture filled(int width, int height, Color color);
