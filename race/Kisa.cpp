@@ -263,14 +263,14 @@ void Kisa::showScreens() {
 void Kisa::showOpponentCar(const std::string& name) {
   // The name comes from a file: it may only name a car of the autot folder.
   if (!files::isSafeName(name)) throw Fault(fault::BadFileName, name);
-  Picture pic = Picture::load(files::resolve("autot\\" + name + ".car"), MaxCarPicture);
+  Picture pic = Picture::load(files::resolve("autot\\" + name + ".car"), pictures::MaxCar);
   get<PictureBox>("auto2").setPicture(pic);
   fitCar(pic, layout::Lane2Centre, race_.scene.car2Left, race_.scene.car2Width,
          race_.scene.car2Height);
 }
 
 void Kisa::loadOwnCar() {
-  Picture pic = Picture::load(files::resolve("Data\\OmaAuto.tmp"), MaxCarPicture);
+  Picture pic = Picture::load(files::resolve("Data\\OmaAuto.tmp"), pictures::MaxCar);
   get<PictureBox>("auto1").setPicture(pic);
   fitCar(pic, layout::Lane1Centre, race_.scene.car1Left, race_.scene.car1Width,
          race_.scene.car1Height);

@@ -50,18 +50,19 @@ Picture Picture::fromSurface(SDL_Surface* s) {
   return p;
 }
 
-Picture Picture::load(const std::filesystem::path& path, PictureSize max) {
+Picture Picture::load(const std::filesystem::path& path, pictures::Size max) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) throw Fault(fault::FileNotFound, path.string());
-  const std::string bytes = files::readBytes(path);
+  return fromBytes(files::readBytes(path), path.string(), max);
+}
+
+Picture Picture::fromBytes(std::string_view bytes, const std::string& name, pictures::Size max) {
   // The format is recognised from the content, whatever the name says; the
   // size its header claims is checked before a pixel is decoded.
-  auto size = pictureHeaderSize(bytes);
-  if (!size || size->width > max.width || size->height > max.height)
-    throw Fault(fault::InvalidPicture, path.string());
+  if (!pictures::fits(bytes, max)) throw Fault(fault::InvalidPicture, name);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!s) throw Fault(fault::InvalidPicture, path.string());
+  if (!s) throw Fault(fault::InvalidPicture, name);
   return fromSurface(s);
 }
 

@@ -5,9 +5,10 @@
 // picture at all" (the design's `Tyhjä`): a default-constructed Picture.
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
-#include "platform/forms/PictureHeader.h"
+#include "platform/PictureHeader.h"
 #include "platform/forms/Types.h"
 
 struct SDL_Surface;
@@ -16,17 +17,15 @@ struct SDL_Renderer;
 
 namespace forms {
 
-// The largest picture of any kind the programs load (no screen is larger
-// than 800 x 600), and the largest car picture: 800 x 1100 position units.
-inline constexpr PictureSize MaxPicture{2048, 2048};
-inline constexpr PictureSize MaxCarPicture{54, 74};
-
 class Picture {
  public:
   Picture() = default;
   // Missing file: Fault 53; a file that is not a picture, or whose header
-  // claims more than `max` (checked before decoding): Fault 481.
-  static Picture load(const std::filesystem::path& path, PictureSize max = MaxPicture);
+  // claims more than `max` (checked before anything is decoded): Fault 481.
+  static Picture load(const std::filesystem::path& path, pictures::Size max = pictures::MaxAny);
+  // A picture file's bytes already in memory; the same checks.
+  static Picture fromBytes(std::string_view bytes, const std::string& name = {},
+                           pictures::Size max = pictures::MaxAny);
   // Takes ownership of the surface (converted to 32-bit ARGB).
   static Picture fromSurface(SDL_Surface* surface);
   static Picture filled(int width, int height, Color color);

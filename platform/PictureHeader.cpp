@@ -1,10 +1,10 @@
-#include "platform/forms/PictureHeader.h"
+#include "platform/PictureHeader.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
-namespace forms {
+namespace pictures {
 
 namespace {
 
@@ -14,17 +14,17 @@ std::uint32_t be16(std::string_view b, std::size_t i) { return byteAt(b, i) << 8
 std::uint32_t le32(std::string_view b, std::size_t i) { return le16(b, i) | le16(b, i + 2) << 16; }
 std::uint32_t be32(std::string_view b, std::size_t i) { return be16(b, i) << 16 | be16(b, i + 2); }
 
-std::optional<PictureSize> bmp(std::string_view b) {
+std::optional<Size> bmp(std::string_view b) {
   if (b.size() < 26) return std::nullopt;
-  if (le32(b, 14) == 12) return PictureSize{le16(b, 18), le16(b, 20)};  // OS/2 core header
+  if (le32(b, 14) == 12) return Size{le16(b, 18), le16(b, 20)};  // OS/2 core header
   // The height is negative for a top-down bitmap.
   auto h = static_cast<std::int32_t>(le32(b, 22));
-  return PictureSize{static_cast<std::int32_t>(le32(b, 18)), std::llabs(static_cast<long long>(h))};
+  return Size{static_cast<std::int32_t>(le32(b, 18)), std::llabs(static_cast<long long>(h))};
 }
 
-std::optional<PictureSize> png(std::string_view b) {
+std::optional<Size> png(std::string_view b) {
   if (b.size() < 24) return std::nullopt;
-  return PictureSize{be32(b, 16), be32(b, 20)};
+  return Size{be32(b, 16), be32(b, 20)};
 }
 
 // Skips a GIF's data sub-blocks starting at i; npos when they run off the end.
@@ -37,9 +37,9 @@ std::size_t skipSubBlocks(std::string_view b, std::size_t i) {
   return std::string_view::npos;
 }
 
-std::optional<PictureSize> gif(std::string_view b) {
+std::optional<Size> gif(std::string_view b) {
   if (b.size() < 13) return std::nullopt;
-  PictureSize size{le16(b, 6), le16(b, 8)};
+  Size size{le16(b, 6), le16(b, 8)};
   std::size_t i = 13;
   if (byteAt(b, 10) & 0x80) i += 3u << ((byteAt(b, 10) & 7) + 1);  // global colour table
   while (i < b.size()) {
@@ -60,7 +60,7 @@ bool isJpegFrameMarker(std::uint32_t m) {
   return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
 }
 
-std::optional<PictureSize> jpeg(std::string_view b) {
+std::optional<Size> jpeg(std::string_view b) {
   std::size_t i = 2;
   while (i + 1 < b.size()) {
     if (byteAt(b, i) != 0xFF) return std::nullopt;
@@ -76,7 +76,7 @@ std::optional<PictureSize> jpeg(std::string_view b) {
     if (m == 0xD9 || m == 0xDA || i + 4 > b.size()) return std::nullopt;  // no frame before the data
     if (isJpegFrameMarker(m)) {
       if (i + 9 > b.size()) return std::nullopt;
-      return PictureSize{be16(b, i + 7), be16(b, i + 5)};
+      return Size{be16(b, i + 7), be16(b, i + 5)};
     }
     i += 2 + be16(b, i + 2);
   }
@@ -85,7 +85,7 @@ std::optional<PictureSize> jpeg(std::string_view b) {
 
 }  // namespace
 
-std::optional<PictureSize> pictureHeaderSize(std::string_view b) {
+std::optional<Size> headerSize(std::string_view b) {
   if (b.starts_with("BM")) return bmp(b);
   if (b.starts_with("\x89PNG\r\n\x1a\n")) return png(b);
   if (b.starts_with("GIF87a") || b.starts_with("GIF89a")) return gif(b);
@@ -93,4 +93,9 @@ std::optional<PictureSize> pictureHeaderSize(std::string_view b) {
   return std::nullopt;
 }
 
-}  // namespace forms
+bool fits(std::string_view bytes, Size max) {
+  auto size = headerSize(bytes);
+  return size && size->width <= max.width && size->height <= max.height;
+}
+
+}  // namespace pictures
