@@ -6,19 +6,18 @@
 #include "bench/fuzz/career_fuzz_support.h"
 #include "career/model/SavedGame.h"
 #include "common/Rnd.h"
-#include "platform/forms/Dialogs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto& dir = fuzz::scratchInstall();
   fuzz::writeRaw(dir / "Data/TilanneNro.dat", data, size);
   Rnd r(3);
   Guard g(fuzz::expectedFault);
-  int nro = lueTilanneNro(r, g);
-  forms::clearDialogLog();  // the message box of a missing number, kept by the window system
+  int nro = lueTilanneNro(r, g).nro;
   fuzz::check(nro >= 1);
   if (nro == INT_MAX) return 0;  // the next one would not fit: told as a fault, as it should
   kirjoitaTilanneNro(nro);
   Guard strict(fuzz::noFault);
-  fuzz::check(lueTilanneNro(r, strict) == nro + 1);
+  TilanneNroLuku uudelleen = lueTilanneNro(r, strict);
+  fuzz::check(!uudelleen.puuttui && uudelleen.nro == nro + 1);
   return 0;
 }

@@ -18,6 +18,15 @@ std::filesystem::path tiedotPolku(std::string_view nimi) {
   return files::resolve(autonTiedotPolku(nimi));
 }
 
+// A name as a notice can show it on one line: what Windows-1252 cannot hold
+// and every control character become '?'.
+std::string naytettavaNimi(std::string_view nimi) {
+  std::string n = files::cp1252ToUtf8(files::utf8ToCp1252(nimi));
+  for (char& c : n)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return n;
+}
+
 }  // namespace
 
 std::string ohitettujenAutojenIlmoitus(const std::vector<std::string>& ohitetut) {
@@ -38,7 +47,7 @@ std::vector<std::string> autoLista(std::vector<std::string>* ohitetut) {
     // The name goes into the rosters and the saved games as one line of
     // Windows-1252 and must find its file again from there.
     if (!files::isOneCp1252Line(nimi)) {
-      if (ohitetut) ohitetut->push_back(files::cp1252ToUtf8(files::utf8ToCp1252(nimi)));
+      if (ohitetut) ohitetut->push_back(naytettavaNimi(nimi));
       continue;
     }
     bool jo = false;
