@@ -44,6 +44,12 @@ int main() {
     Pohja pohja;
     Kisa kisa(pohja, sound, rng());
     race = &kisa.race();
+    // A fault that leaves this block takes the race with it; the hook then
+    // writes the lost race itself.
+    struct Forget {
+      Race*& r;
+      ~Forget() { r = nullptr; }
+    } forget{race};
     race->tickPeriod = Race::tickPeriodFor(ini::getInt(ini::setupFile(), "Säädöt", "nopeus", 1));
     race->accessCode = ini::getString(ini::setupFile(), "Säädöt", "koodi", "vorka");
 
