@@ -28,6 +28,8 @@ struct MoottoriRivi {
   int tarve;
 };
 const MoottoriRivi* moottoriRivi(std::string_view osa);
+// True for a carburettor slot's name that is an injection system.
+bool onRuisku(std::string_view kaasutin);
 
 // ---- readiness ---------------------------------------------------------------------------
 // The first thing that keeps the car from racing, in the order the player is

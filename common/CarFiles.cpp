@@ -1,4 +1,4 @@
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 
 #include <cmath>
 

@@ -1,0 +1,55 @@
+#pragma once
+// Runs one of the installation's programs as a process, the way a player
+// starts it: the offscreen driver, no sound device, an input script and a
+// dialog log. Returns the exit status, or -1 when it had to be killed.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesystem::path& skripti,
+                      const std::filesystem::path& loki, double aikarajaSekunteina = 30) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  env.push_back("PELVANTO2_SCRIPT=" + skripti.string());
+  env.push_back("PELVANTO2_LOG=" + loki.string());
+  env.push_back("SDL_VIDEODRIVER=offscreen");
+  env.push_back("ALSOFT_DRIVERS=null");
+  env.push_back("PELVANTO2_WINDOWED=1");
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string polku = ohjelma.string();
+  char* argv[] = {polku.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, polku.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -2;
+  int status = 0;
+  const auto raja = std::chrono::steady_clock::now() + std::chrono::duration<double>(aikarajaSekunteina);
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > raja) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
+
+// A small installation in `kohde` with the program and the files named
+// (paths relative to build/game), copied from the built installation.
+inline void kopioiAsennuksesta(const std::filesystem::path& kohde,
+                               const std::vector<std::string>& tiedostot) {
+  const std::filesystem::path lähde(PELVANTO2_GAME_DIR);
+  for (const auto& t : tiedostot) {
+    std::filesystem::create_directories((kohde / t).parent_path());
+    std::filesystem::copy(lähde / t, kohde / t, std::filesystem::copy_options::recursive);
+  }
+}
