@@ -10,6 +10,9 @@
 
 int main() {
   files::initInstallDir();
+  // Replacements cut short by a crash or a kill leave hidden halves behind.
+  for (const char* kansio : {"Data", "Data\\nimet", "Data\\tilanteet", "Data\\talli"})
+    files::removeStaleTemporaries(kansio);
   valitseÄänet(ÄäniOhjelma::Ura);
   // Every career draws its own rivals, cars and offers, music or no music.
   rng().randomize();

@@ -1,6 +1,7 @@
 #include "common/AutoHinta.h"
 
 #include <algorithm>
+#include <limits>
 
 const std::array<int, OsaLuokkia> hintaPainot = {10, 10, 10, 10, 15, 10, 40, 10, 10, 7, 10, 10, 3, 50};
 
@@ -11,12 +12,20 @@ int osanHintaNumero(int k, int rivi) {
 
 long long laskeAutonHinta(const std::array<int, OsaLuokkia>& raja,
                           const std::array<int, OsaLuokkia>& numero, int paino, int vuosi) {
-  long long b = 0, t = 0;
+  // A damaged description may carry any 32-bit limit, weight or year: the
+  // sums run in a type that holds every such figure exactly (64 bits of
+  // mantissa) and the price stops at the ends of its range instead of
+  // overflowing. Every real car's price is exact.
+  long double b = 0, t = 0;
   for (int k = 0; k < OsaLuokkia; ++k) {
-    b += static_cast<long long>(hintaPainot[k]) * raja[k] * raja[k];
-    t += static_cast<long long>(hintaPainot[k]) * numero[k] * numero[k];
+    b += static_cast<long double>(hintaPainot[k]) * raja[k] * raja[k];
+    t += static_cast<long double>(hintaPainot[k]) * numero[k] * numero[k];
   }
-  return 3 * t + b + (1500 - paino) + 10LL * (vuosi - 1950) - 1105;
+  long double hinta = 3 * t + b + (1500.0L - paino) + 10.0L * (vuosi - 1950.0L) - 1105;
+  constexpr long double ylin = static_cast<long double>(std::numeric_limits<long long>::max());
+  if (hinta >= ylin) return std::numeric_limits<long long>::max();
+  if (hinta <= -ylin) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(hinta);
 }
 
 long long autonHinta(const AutoTiedot& a) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/KenttaLukija.h"
+#include "common/PrintFormReader.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
 #include "platform/files.h"
@@ -18,17 +18,38 @@ std::filesystem::path tiedotPolku(std::string_view nimi) {
   return files::resolve(autonTiedotPolku(nimi));
 }
 
+// A name as a notice can show it on one line: what Windows-1252 cannot hold
+// and every control character become '?'.
+std::string naytettavaNimi(std::string_view nimi) {
+  std::string n = files::cp1252ToUtf8(files::utf8ToCp1252(nimi));
+  for (char& c : n)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return n;
+}
+
 }  // namespace
+
+std::string ohitettujenAutojenIlmoitus(const std::vector<std::string>& ohitetut) {
+  std::string nimet;
+  for (const auto& n : ohitetut) nimet += (nimet.empty() ? "" : ", ") + n;
+  return "Autot-kansiossa on autoja, joiden nimeä peli ei voi käyttää. Ne jätettiin pois: " + nimet;
+}
 
 std::string autonKuvaPolku(std::string_view nimi) { return "Autot\\" + std::string(nimi) + ".car"; }
 std::string autonTiedotPolku(std::string_view nimi) {
   return "Autot\\" + std::string(nimi) + ".car.nfo";
 }
 
-std::vector<std::string> autoLista() {
+std::vector<std::string> autoLista(std::vector<std::string>* ohitetut) {
   std::vector<std::string> autot;
   for (const std::string& tiedosto : files::listFiles("Autot", "*.car")) {
     std::string nimi = tiedosto.substr(0, tiedosto.find('.'));
+    // The name goes into the rosters and the saved games as one line of
+    // Windows-1252 and must find its file again from there.
+    if (!files::isOneCp1252Line(nimi)) {
+      if (ohitetut) ohitetut->push_back(naytettavaNimi(nimi));
+      continue;
+    }
     bool jo = false;
     for (const auto& a : autot) jo = jo || files::sameName(a, nimi);
     if (!jo) autot.push_back(std::move(nimi));
@@ -52,16 +73,16 @@ std::vector<std::string> autoTiedotRiveiksi(const AutoTiedot& a) {
 }
 
 bool autoTiedotRiveista(const std::vector<std::string>& rivit, AutoTiedot& a, Guard& g) {
-  KenttaLukija r(rivit, g);
-  r.teksti(a.Valmistusmaa);
-  r.kokonais(a.AutoHinta);
-  r.kokonais(a.Vuosimalli);
-  r.teksti(a.AutoNimi);
-  r.kokonais(a.Paino);
-  r.teksti(a.Vetotapa);
-  for (int& raja : a.OsaRaja) r.kokonais(raja);
-  for (auto& osa : a.Osa) r.teksti(osa);
-  return r.ehja();
+  printform::Reader r(rivit, g);
+  r.text(a.Valmistusmaa);
+  r.whole(a.AutoHinta);
+  r.whole(a.Vuosimalli);
+  r.text(a.AutoNimi);
+  r.whole(a.Paino);
+  r.text(a.Vetotapa);
+  for (int& raja : a.OsaRaja) r.whole(raja);
+  for (auto& osa : a.Osa) r.text(osa);
+  return r.intact();
 }
 
 AutoTiedot lueAutoTiedotTiedostosta(const std::filesystem::path& polku, Guard& g) {

@@ -45,8 +45,12 @@ std::string autonTiedotPolku(std::string_view nimi);
 // The installed cars: every "*.car" file of Autot, named up to its first "."
 // (the whole name when it has none), in the folder's case-insensitive order;
 // two files whose names differ only in case count once. A missing Autot
-// folder gives fault 76.
-std::vector<std::string> autoLista();
+// folder gives fault 76. A name that cannot be one line of Windows-1252 (a
+// line break in it, a letter outside the code page) is left out and, when
+// `ohitetut` is given, added there as it can be shown.
+std::vector<std::string> autoLista(std::vector<std::string>* ohitetut = nullptr);
+// The one notice about the cars left out.
+std::string ohitettujenAutojenIlmoitus(const std::vector<std::string>& ohitetut);
 
 // ---- descriptions as lines ----------------------------------------------------
 // The 35 lines of a description.

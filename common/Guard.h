@@ -27,6 +27,11 @@ class Guard {
   // onFault replaces the default handling (the fault handler), for procedures
   // that say something of their own before handing the fault on.
   explicit Guard(std::function<void(const Fault&)> onFault);
+  // A guard that hands every fault on to its caller, for code that is not
+  // guarded itself but uses a guarded reader.
+  static Guard rethrowing() {
+    return Guard([](const Fault& f) { throw f; });
+  }
 
   // True when the statement ran without a fault.
   template <class F>

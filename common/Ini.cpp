@@ -1,9 +1,11 @@
 #include "common/Ini.h"
 
-#include <cstdint>
-#include <optional>
-#include <vector>
+#include <sys/stat.h>
 
+#include <cstdint>
+#include <map>
+
+#include "common/Guard.h"
 #include "platform/files.h"
 
 namespace ini {
@@ -60,26 +62,6 @@ std::optional<std::size_t> findKey(const Lines& lines, const Span& span, std::st
   return std::nullopt;
 }
 
-Lines readIfThere(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return {};
-  return files::readLines(file);
-}
-
-std::optional<std::string> lookup(const std::filesystem::path& file, std::string_view section,
-                                  std::string_view key) {
-  Lines lines = readIfThere(file);
-  auto span = findSection(lines, section);
-  if (!span) return std::nullopt;
-  auto at = findKey(lines, *span, key);
-  if (!at) return std::nullopt;
-  std::string_view k, v;
-  splitEntry(lines[*at], k, v);
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-    v = v.substr(1, v.size() - 2);
-  return std::string(v);
-}
-
 // Leading blanks, an optional sign and the digits that follow; the rest is
 // ignored. Wraps at 32 bits like the platform's own conversion.
 int leadingInt(std::string_view v) {
@@ -98,40 +80,118 @@ int leadingInt(std::string_view v) {
   return static_cast<int>(n);
 }
 
+// What identifies one version of a file on disk; a file replaced by another
+// program gets another inode, size or change time.
+struct Stamp {
+  bool exists = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  std::int64_t mtime = 0, ctime = 0;
+  bool operator==(const Stamp&) const = default;
+};
+
+Stamp stampOf(const std::filesystem::path& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) return {};
+  return {true,
+          st.st_dev,
+          st.st_ino,
+          st.st_size,
+          st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+          st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+}
+
+struct Cached {
+  Stamp stamp;
+  Profile profile;
+};
+
+std::map<std::filesystem::path, Cached>& cache() {
+  static std::map<std::filesystem::path, Cached> c;
+  return c;
+}
+
+int& diskReadCount() {
+  static int n = 0;
+  return n;
+}
+
+Lines readIfThere(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  ++diskReadCount();
+  return files::readLines(file);
+}
+
+// The file's profile, read from disk only when it changed since the last read.
+// A read that fails goes to the fault handler and leaves the profile empty.
+const Profile& profileOf(const std::filesystem::path& file) {
+  Stamp now = stampOf(file);
+  auto it = cache().find(file);
+  if (it != cache().end() && it->second.stamp == now) return it->second.profile;
+  Cached fresh{now, {}};
+  Guard().step([&] { fresh.profile = Profile(readIfThere(file)); });
+  return (cache()[file] = std::move(fresh)).profile;
+}
+
 }  // namespace
+
+std::optional<std::string> Profile::value(std::string_view section, std::string_view key) const {
+  auto span = findSection(lines_, section);
+  if (!span) return std::nullopt;
+  auto at = findKey(lines_, *span, key);
+  if (!at) return std::nullopt;
+  std::string_view k, v;
+  splitEntry(lines_[*at], k, v);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    v = v.substr(1, v.size() - 2);
+  return std::string(v);
+}
+
+int Profile::getInt(std::string_view section, std::string_view key, int def) const {
+  auto v = value(section, key);
+  if (!v || v->empty()) return def;
+  return leadingInt(*v);
+}
+
+void Profile::set(std::string_view section, std::string_view key, std::string_view value) {
+  std::string entry = std::string(key) + "=" + std::string(value);
+  if (auto span = findSection(lines_, section)) {
+    if (auto at = findKey(lines_, *span, key)) {
+      std::string_view k, v;
+      splitEntry(lines_[*at], k, v);
+      lines_[*at] = std::string(k) + "=" + std::string(value);
+    } else {
+      lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(span->end), entry);
+    }
+  } else {
+    if (!lines_.empty() && !trimmed(lines_.back()).empty()) lines_.emplace_back();
+    lines_.push_back("[" + std::string(section) + "]");
+    lines_.push_back(entry);
+  }
+}
 
 int getInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
            int def) {
-  auto value = lookup(file, section, key);
-  if (!value || value->empty()) return def;
-  return leadingInt(*value);
+  return profileOf(file).getInt(section, key, def);
 }
 
 std::string getString(const std::filesystem::path& file, std::string_view section,
                       std::string_view key, std::string_view def) {
-  auto value = lookup(file, section, key);
+  auto value = profileOf(file).value(section, key);
   return value ? *value : std::string(def);
 }
 
 void writeString(const std::filesystem::path& file, std::string_view section,
                  std::string_view key, std::string_view value) {
-  Lines lines = readIfThere(file);
-  std::string entry = std::string(key) + "=" + std::string(value);
-  if (auto span = findSection(lines, section)) {
-    if (auto at = findKey(lines, *span, key)) {
-      std::string_view k, v;
-      splitEntry(lines[*at], k, v);
-      lines[*at] = std::string(k) + "=" + std::string(value);
-    } else {
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(span->end), entry);
-    }
-  } else {
-    if (!lines.empty() && !trimmed(lines.back()).empty()) lines.emplace_back();
-    lines.push_back("[" + std::string(section) + "]");
-    lines.push_back(entry);
-  }
-  files::writeLines(file, lines);
+  cache().erase(file);
+  Profile profile(readIfThere(file));
+  profile.set(section, key, value);
+  files::writeLines(file, profile.lines());
 }
+
+int diskReads() { return diskReadCount(); }
 
 std::filesystem::path setupFile() { return files::resolve("Data\\setup.ini"); }
 

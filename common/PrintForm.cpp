@@ -209,25 +209,6 @@ bool toTruth(std::string_view line) {
 
 // ---- whole files -------------------------------------------------------------------
 
-Reader::Reader(const std::filesystem::path& path) : lines_(files::readLines(path)) {}
-
-Reader::Reader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-
-const std::string& Reader::take() {
-  if (next_ >= lines_.size()) throw Fault(fault::InputPastEnd);
-  return lines_[next_++];
-}
-
-std::string Reader::text() { return take(); }
-long long Reader::whole() { return toWhole(take()); }
-int16_t Reader::integer() { return toInteger(take()); }
-float Reader::single() { return toSingle(take()); }
-double Reader::number() { return toNumber(take()); }
-bool Reader::truth() { return toTruth(take()); }
-
-void Reader::skip(std::size_t n) {
-  while (n-- > 0) take();
-}
 
 Writer& Writer::text(std::string_view v) {
   lines_.emplace_back(v);

@@ -54,32 +54,7 @@ bool toTruth(std::string_view line);
 long long roundHalfEven(double v);
 
 // ---- whole files -------------------------------------------------------------------
-// Reads a whole text file at construction; values are then taken line by line.
-class Reader {
- public:
-  explicit Reader(const std::filesystem::path& path);
-  explicit Reader(std::vector<std::string> lines);
-
-  // Each read takes its line first, so a line that fails to convert is still
-  // used up and the next read goes on with the line after it.
-  std::string text();  // next line as it is
-  long long whole();
-  int16_t integer();
-  float single();
-  double number();
-  bool truth();
-  void skip(std::size_t n = 1);
-
-  bool atEnd() const { return next_ >= lines_.size(); }
-  std::size_t linesRead() const { return next_; }
-  std::size_t lineCount() const { return lines_.size(); }
-
- private:
-  const std::string& take();  // Fault 62 past the end
-  std::vector<std::string> lines_;
-  std::size_t next_ = 0;
-};
-
+// Reading whole files: common/PrintFormReader.h.
 class Writer {
  public:
   Writer& text(std::string_view v);

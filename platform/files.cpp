@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -189,6 +190,7 @@ std::vector<std::string> splitDesignPath(std::string_view designPath) {
 
 // The entry of `dir` named `part` regardless of case; the exact spelling wins
 // when both exist, then the first in sorted order, so the choice is stable.
+// (Code must therefore spell one file one way for all its readers and writers.)
 std::string matchEntry(const fs::path& dir, const std::string& part) {
   std::error_code ec;
   if (fs::exists(dir / part, ec)) return part;
@@ -198,6 +200,16 @@ std::string matchEntry(const fs::path& dir, const std::string& part) {
     if (sameName(name, part) && (best.empty() || name < best)) best = name;
   }
   return best.empty() ? part : best;
+}
+
+// mkostemp's name for a file being replaced: "." + name + "." + six letters
+// or digits.
+bool isOurTemporary(const std::string& name) {
+  if (name.size() < 9 || name.front() != '.') return false;
+  std::size_t dot = name.size() - 7;
+  if (name[dot] != '.') return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 }  // namespace
 
@@ -244,6 +256,18 @@ std::vector<std::string> listFiles(std::string_view designDir, std::string_view 
     return fa != fb ? fa < fb : a < b;
   });
   return names;
+}
+
+int removeStaleTemporaries(std::string_view designDir) {
+  fs::path dir = resolve(designDir);
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (const auto& entry : fs::directory_iterator(dir, ec))
+    if (entry.is_regular_file(ec) && isOurTemporary(entry.path().filename().string()))
+      stale.push_back(entry.path());
+  int removed = 0;
+  for (const fs::path& p : stale) removed += fs::remove(p, ec) ? 1 : 0;
+  return removed;
 }
 
 // ---- encoding ----------------------------------------------------------------
@@ -299,6 +323,12 @@ std::string utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+bool isOneCp1252Line(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  return cp1252ToUtf8(utf8ToCp1252(text)) == text;
+}
+
 std::string decodeText(std::string_view bytes) {
   if (utf8::isMultiByteText(bytes)) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
@@ -335,16 +365,21 @@ struct FdCloser {
 }  // namespace
 
 std::string readBytes(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::exists(path, ec)) throwMissing(path);
-  if (fs::is_directory(path, ec)) throw Fault(fault::PathFileAccess, path.string());
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; whatever is not a
+  // regular file is refused before a byte is read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) throwMissing(path);
+    if (errno == ENOENT || errno == ENOTDIR) throwMissing(path);
     throw Fault(fault::PathFileAccess, path.string());
   }
   FdCloser closer{fd};
+  struct stat st;
+  if (::fstat(fd, &st) != 0) throw Fault(fault::PathFileAccess, path.string());
+  if (S_ISDIR(st.st_mode)) throw Fault(fault::PathFileAccess, path.string());
+  if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize)
+    throw Fault(fault::BadFileName, path.string());
   std::string data;
+  data.reserve(static_cast<std::size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     ssize_t got = ::read(fd, buf, sizeof buf);
@@ -352,6 +387,8 @@ std::string readBytes(const fs::path& path) {
     if (got < 0) throw Fault(fault::PathFileAccess, path.string());
     if (got == 0) break;
     data.append(buf, static_cast<std::size_t>(got));
+    // A file that grows while it is read is held to the same limit.
+    if (data.size() > kMaxFileSize) throw Fault(fault::BadFileName, path.string());
   }
   return data;
 }

@@ -10,6 +10,7 @@
 //
 // Text on disk is Windows-1252 with CR LF line ends; text in memory is UTF-8.
 // Faults: a missing file throws Fault 53, a missing folder Fault 76.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -54,20 +55,32 @@ bool isDirectory(std::string_view designPath);
 // names only (like a file list box). A missing folder throws Fault 76.
 std::vector<std::string> listFiles(std::string_view designDir, std::string_view pattern = "*");
 
+// Removes what an interrupted replacement (see writeBytes) left in a folder:
+// hidden ".<name>.XXXXXX" files. Programs call it at start for the folders
+// they write. Returns how many were removed; a missing folder removes none.
+int removeStaleTemporaries(std::string_view designDir);
+
 // ---- encoding ----------------------------------------------------------------
 std::string cp1252ToUtf8(std::string_view bytes);
 // Characters outside Windows-1252 become '?'; bytes that are not UTF-8 at all
 // are kept as they are. The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, which
 // Windows-1252 leaves undefined, stand for U+0081 .. U+009D both ways.
 std::string utf8ToCp1252(std::string_view text);
+// True when the UTF-8 text goes to Windows-1252 and back unchanged and holds
+// no control character (CR, LF, TAB, ...): it can be written as one line of
+// a text file and read back as itself.
+bool isOneCp1252Line(std::string_view text);
 // Bytes read from disk to UTF-8: text that is already valid UTF-8 and holds
 // multi-byte sequences is taken as UTF-8 (a leading byte-order mark dropped),
 // anything else as Windows-1252.
 std::string decodeText(std::string_view bytes);
 
 // ---- whole-file reads and writes --------------------------------------------
-// Raw bytes. Missing file: Fault 53 (76 when its folder is missing); a folder
-// or an unreadable file: Fault 75.
+// No file of the installation comes near this; anything larger is not ours.
+inline constexpr std::uintmax_t kMaxFileSize = 64u << 20;
+// Raw bytes of a regular file. Missing file: Fault 53 (76 when its folder is
+// missing); a folder or an unreadable file: Fault 75; a device, a FIFO or a
+// socket (never waited on) or a file over kMaxFileSize: Fault 52.
 std::string readBytes(const fs::path& path);
 // Lines of a text file, decoded to UTF-8; CR LF, LF and lone CR all end a line.
 // A final line without a line end counts; an empty file has no lines.

@@ -283,14 +283,14 @@ void Kisa::showScreens() {
 void Kisa::showOpponentCar(const std::string& name) {
   // The name comes from a file: it may only name a car of the autot folder.
   if (!files::isSafeName(name)) throw Fault(fault::BadFileName, name);
-  Picture pic = Picture::load(files::resolve("autot\\" + name + ".car"));
+  Picture pic = Picture::load(files::resolve("autot\\" + name + ".car"), pictures::MaxCar);
   get<PictureBox>("auto2").setPicture(pic);
   fitCar(pic, layout::Lane2Centre, sim_.scene.car2Left, sim_.scene.car2Width,
          sim_.scene.car2Height);
 }
 
 void Kisa::loadOwnCar() {
-  Picture pic = Picture::load(files::resolve("Data\\OmaAuto.tmp"));
+  Picture pic = Picture::load(files::resolve("Data\\OmaAuto.tmp"), pictures::MaxCar);
   get<PictureBox>("auto1").setPicture(pic);
   fitCar(pic, layout::Lane1Centre, sim_.scene.car1Left, sim_.scene.car1Width,
          sim_.scene.car1Height);

@@ -7,6 +7,7 @@
 #include "common/FaultHandler.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
+#include "common/PrintFormReader.h"
 #include "common/Rnd.h"
 #include "race/Layout.h"
 #include "race/Luvut.h"
@@ -29,24 +30,22 @@ namespace {
 // not be opened its fields stay empty without a fault of their own.
 class OrderFile {
  public:
-  OrderFile(RaceHost& host, const char* name, Guard& g) : g_(g) {
-    g_.step([&] { r_.emplace(host.readData(name)); });
-  }
-  bool opened() const { return r_.has_value(); }
+  OrderFile(RaceHost& host, const char* name, Guard& g)
+      : r_([&] { return host.readData(name); }, g, printform::Reader::End::EveryRead) {}
 
   void whole(std::string& field) {
-    read(field, [](printform::Reader& r) { return std::to_string(r.whole()); });
+    read(field, [](const std::string& l) { return std::to_string(printform::toWhole(l)); });
   }
   void number(std::string& field) {
-    read(field, [](printform::Reader& r) { return luvut::shown(r.number()); });
+    read(field, [](const std::string& l) { return luvut::shown(printform::toNumber(l)); });
   }
   void text(std::string& field) {
-    read(field, [](printform::Reader& r) { return r.text(); });
+    read(field, [](const std::string& l) { return l; });
   }
   // A line tested as text; nothing when it could not be read.
   std::optional<std::string> text() {
     std::optional<std::string> t;
-    if (r_) g_.step([&] { t = r_->text(); });
+    r_.field([&](const std::string& l) { t = l; });
     return t;
   }
 
@@ -54,10 +53,9 @@ class OrderFile {
   template <class F>
   void read(std::string& field, F conv) {
     field.clear();
-    if (r_) g_.step([&] { field = conv(*r_); });
+    r_.field([&](const std::string& l) { field = conv(l); });
   }
-  Guard& g_;
-  std::optional<printform::Reader> r_;
+  printform::Reader r_;
 };
 
 }  // namespace
@@ -71,6 +69,7 @@ void RaceSimulation::fault(const Fault& f) { onFault(f); }
 // ---- the start-up sequence ------------------------------------------------------------
 
 void RaceSimulation::startUp() {
+  markStarted();
   Guard g([this](const Fault& f) {
     host_.message(kisaviesti::AlunVika);
     fault(f);
@@ -194,8 +193,10 @@ void RaceSimulation::alku() {
 void RaceSimulation::alkuAsetukset() {
   setLeds(false);
 
-  printform::Reader rata(host_.readData("ratatiedot.tmp"));
-  long long tausta = rata.whole();
+  Guard throwing = Guard::rethrowing();
+  printform::Reader rata(host_.readData("ratatiedot.tmp"), throwing);
+  long long tausta = 0;
+  rata.whole(tausta);
   rata.skip(2);
   if (tausta >= 1 && tausta <= 8) host_.setScenery(static_cast<int>(tausta));
   host_.clearDrawing();
@@ -335,13 +336,25 @@ void RaceSimulation::pressed() {
 
 // ---- the end ---------------------------------------------------------------------------
 
+void RaceSimulation::markStarted() {
+  Guard g([this](const Fault& f) { fault(f); });
+  g.step([&] { host_.writeData("voitto.tmp", {printform::truth(false)}); });
+  g.step([&] { host_.writeData("ajettu.tmp", {printform::truth(false)}); });
+}
+
+void writeResultFiles(const WriteData& write, bool won, Guard& g) {
+  g.step([&] { write("voitto.tmp", {printform::truth(won)}); });
+  g.step([&] { write("ajettu.tmp", {"True"}); });
+  std::string zero = printform::whole(0);
+  g.step([&] { write("hajo.tmp", {zero, zero, zero, zero}); });
+}
+
 void RaceSimulation::writeResult() {
   Guard g([this](const Fault& f) { fault(f); });
   resultWritten_ = true;
-  g.step([&] { host_.writeData("voitto.tmp", {printform::truth(won)}); });
-  g.step([&] { host_.writeData("ajettu.tmp", {"True"}); });
-  std::string zero = printform::whole(0);
-  g.step([&] { host_.writeData("hajo.tmp", {zero, zero, zero, zero}); });
+  writeResultFiles([this](std::string_view name, const std::vector<std::string>& lines) {
+    host_.writeData(name, lines);
+  }, won, g);
 }
 
 void RaceSimulation::exitRace() {

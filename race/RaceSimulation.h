@@ -6,8 +6,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/Guard.h"
 #include "platform/Fault.h"
 #include "race/Layout.h"
 #include "race/Paneeli.h"
@@ -69,6 +71,11 @@ namespace kisaviesti {
 extern const char* const AlunVika;     // a fault in the start-up sequence
 extern const char* const HajoHäiriö;   // a durability above 10000
 }  // namespace kisaviesti
+
+// Writes one file of the Data folder.
+using WriteData = std::function<void(std::string_view, const std::vector<std::string>&)>;
+// The result files in their order: voitto.tmp, ajettu.tmp "True", hajo.tmp.
+void writeResultFiles(const WriteData& write, bool won, Guard& g);
 
 class RaceSimulation {
  public:
@@ -137,7 +144,12 @@ class RaceSimulation {
   // Writes the result files (voitto.tmp, ajettu.tmp, hajo.tmp), frees the
   // sound and ends the program.
   [[noreturn]] void exitRace();
+  // A lost race until a result is written: a result write that fails later
+  // leaves "False" in voitto.tmp, never the result of an earlier race.
+  void markStarted();
   // The three result files, also written when the program ends another way.
+  // ajettu.tmp is written even when voitto.tmp could not be, so the career
+  // program never waits for ever.
   void writeResult();
   bool resultWritten() const { return resultWritten_; }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/PrintForm.h"
+#include "common/PrintFormReader.h"
 #include "common/Rnd.h"
 #include "race/Luvut.h"
 #include "race/RaceSimulation.h"
@@ -22,11 +22,15 @@ const char* const Signs[] = {"Kyltti1", "Kyltti2", "Hot1", "Roskis1"};
 }  // namespace
 
 void RaceSimulation::yleisö() {
-  printform::Reader rata(host_.readData("ratatiedot.tmp"));
+  Guard throwing = Guard::rethrowing();
+  printform::Reader rata(host_.readData("ratatiedot.tmp"), throwing);
+  double roadLine = 0, spanLine = 0;
   rata.skip();
-  int road = luvut::int32(std::floor(rata.number()));  // an absurd number overflows
+  rata.number(roadLine);
+  rata.number(spanLine);
+  int road = luvut::int32(std::floor(roadLine));  // an absurd number overflows
   // A negative span would step backwards and never finish a row.
-  double span = std::max(0.0, rata.number());
+  double span = std::max(0.0, spanLine);
   host_.setRoad(road);
   scene.road = road;
   host_.doEvents();

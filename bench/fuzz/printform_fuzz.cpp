@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/PrintForm.h"
+#include "common/PrintFormReader.h"
 #include "platform/Fault.h"
 #include "platform/files.h"
 
@@ -74,18 +75,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // A reader walking the file past its end: every line is used up once,
   // and the read after the last one is fault 62.
-  printform::Reader r(lines);
-  for (std::size_t i = 0; i <= lines.size(); ++i) {
-    try {
-      if (i % 3 == 0) r.whole();
-      else if (i % 3 == 1) r.single();
-      else r.truth();
-    } catch (const Fault& f) {
-      checkFault(f);
-      check(f.code() != fault::InputPastEnd || i == lines.size());
-    }
+  std::size_t i = 0;
+  Guard g([&](const Fault& f) {
+    checkFault(f);
+    check(f.code() != fault::InputPastEnd || i == lines.size());
+  });
+  printform::Reader r(lines, g);
+  for (; i <= lines.size(); ++i) {
+    long long w;
+    float x;
+    bool t;
+    if (i % 3 == 0) r.whole(w);
+    else if (i % 3 == 1) r.single(x);
+    else r.truth(t);
   }
-  check(r.atEnd() && r.linesRead() == lines.size());
+  check(r.ended() && r.linesRead() == lines.size());
 
   // Text written back to disk is the bytes it came from.
   check(files::utf8ToCp1252(files::cp1252ToUtf8(bytes)) == bytes);

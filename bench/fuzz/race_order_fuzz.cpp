@@ -18,8 +18,6 @@
 
 using namespace kisa;
 
-// The real fault handler shows dialogs; here every fault is checked instead.
-void handleFault(const Fault&) { std::abort(); }
 
 namespace {
 

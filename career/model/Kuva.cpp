@@ -3,28 +3,22 @@
 #include "platform/Fault.h"
 #include "platform/files.h"
 
-namespace {
-
-bool alkaa(std::string_view tavut, std::string_view alku) { return tavut.substr(0, alku.size()) == alku; }
-
-// The formats are recognised from the content, whatever the file's name says.
-bool onKuva(std::string_view t) {
-  return alkaa(t, "\xFF\xD8\xFF") || alkaa(t, "\x89PNG") || alkaa(t, "BM") || alkaa(t, "GIF8");
-}
-
-}  // namespace
-
 Kuva Kuva::tavuista(std::string tavut) {
   Kuva k;
   k.tiedot = std::make_shared<const std::string>(std::move(tavut));
   return k;
 }
 
-Kuva lueKuva(std::string_view designPath) { return lueKuvaTiedosto(files::resolve(designPath)); }
+Kuva lueKuva(std::string_view designPath, pictures::Size enintaan) {
+  return lueKuvaTiedosto(files::resolve(designPath), enintaan);
+}
 
-Kuva lueKuvaTiedosto(const std::filesystem::path& polku) {
+Kuva lueKuvaTiedosto(const std::filesystem::path& polku, pictures::Size enintaan) {
   std::string tavut = files::readBytes(polku);
-  if (!onKuva(tavut)) throw Fault(fault::InvalidPicture, polku.string());
+  // The format is recognised from the content, whatever the file's name
+  // says, and the size from its header: a picture too big to be one of its
+  // kind is refused before anything shows it.
+  if (!pictures::fits(tavut, enintaan)) throw Fault(fault::InvalidPicture, polku.string());
   return Kuva::tavuista(std::move(tavut));
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/PictureHeader.h"
+
 struct Kuva {
   std::shared_ptr<const std::string> tiedot;  // null: no picture at all (the design's `Tyhjä`)
 
@@ -20,9 +22,10 @@ struct Kuva {
 
 // Reads a picture file by its path inside the installation folder. A missing
 // file is fault 53 (76 without its folder); a file that is none of the
-// picture formats the game reads (JPEG, PNG, BMP, GIF) is fault 481.
-Kuva lueKuva(std::string_view designPath);
-Kuva lueKuvaTiedosto(const std::filesystem::path& polku);
+// picture formats the game reads (JPEG, PNG, BMP, GIF), or whose header
+// claims more than `enintaan` (pictures::MaxCar for a car), is fault 481.
+Kuva lueKuva(std::string_view designPath, pictures::Size enintaan = pictures::MaxAny);
+Kuva lueKuvaTiedosto(const std::filesystem::path& polku, pictures::Size enintaan = pictures::MaxAny);
 // Writes the picture's bytes in place of the file, all or nothing. Writing
 // the empty picture is a no-op.
 void kirjoitaKuva(const Kuva& k, std::string_view designPath);

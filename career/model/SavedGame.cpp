@@ -2,10 +2,10 @@
 
 #include <climits>
 
-#include "career/model/KenttaLukija.h"
 #include "career/model/Pelitilanne.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
+#include "common/PrintFormReader.h"
 #include "common/Rnd.h"
 #include "platform/files.h"
 
@@ -21,46 +21,114 @@ fs::path turvallinen(std::string_view designPolku, std::string_view nimi) {
   return files::resolve(designPolku);
 }
 
-// ---- writing --------------------------------------------------------------------------------
+// ---- the field list ----------------------------------------------------------------------------
 
-void kirjoitaLista(printform::Writer& w, const std::vector<std::string>& lista) {
-  w.whole(static_cast<long long>(lista.size()) - 1);
-  for (const auto& s : lista) w.text(s);
+// Lines 2 to the end in file order, walked by the writer and the reader
+// alike, so the two cannot drift apart. T is Pelitilanne or const
+// Pelitilanne; K has text, whole, single, truth and list for each kind.
+template <class T, class K>
+void tilanteenKentat(T& t, K& k) {
+  k.single(t.Raha);
+  k.text(t.PelaajanNimi);
+  k.whole(t.Kuukausi);
+  k.whole(t.Vuosi);
+  k.text(t.Vuodenaika);
+  k.whole(t.KaudenKisat);
+  k.whole(t.SponMaksu);
+  k.whole(t.SponBonus);
+  k.whole(t.AutojaYhteensa);
+  k.whole(t.Hp);
+  k.whole(t.Vaihteistoarvo);
+  k.whole(t.Pitoarvo);
+  k.whole(t.Scrollaus);
+  k.text(t.Divisioona);
+  k.text(t.AutoNimi);
+  k.text(t.AutoTiedosto);
+  k.text(t.Vetotapa);
+  k.whole(t.Paino);
+  k.whole(t.Vuosimalli);
+  k.whole(t.AutoHinta);
+  k.text(t.Valmistusmaa);
+  k.truth(t.Varalla);
+  k.whole(t.TilanneNro);
+  // The start of a garage car file again; on loading these win.
+  k.text(t.Valmistusmaa);
+  k.whole(t.AutoHinta);
+  k.whole(t.Vuosimalli);
+  k.text(t.AutoNimi);
+  k.whole(t.Paino);
+  k.text(t.Vetotapa);
+  k.text(t.AutoTiedosto);
+  for (auto& raja : t.OsaRaja) k.whole(raja);
+  for (auto& osa : t.Osa) k.text(osa);
+  for (auto&& tehty : t.Tyostetty) k.truth(tehty);
+  k.whole(t.Rajoitin);
+  k.single(t.Ahtopaine);
+  k.whole(t.Bensansyotto);
+  k.whole(t.Sytytys);
+  k.whole(t.MootHaj);
+  k.whole(t.VaihtHaj);
+  k.whole(t.TurbHaj);
+  k.whole(t.RenkHaj);
+  for (int r = 0; r < SarjanKuljettajat; ++r)
+    for (int c = 0; c < 4; ++c)
+      for (int s = 0; s < SarjojenMaara; ++s) k.text(t.Kilpailijat[s][r][c]);
+  k.list(t.Varaosat);
+  k.list(t.MyytavatOsat);
+  k.list(t.MyytavatAutot);
+  k.list(t.Sponsorit);
+  k.list(t.TalliAutot);
 }
 
-void kirjoitaLista(printform::Writer& w, const std::vector<NimiJaHinta>& lista) {
-  w.whole(static_cast<long long>(lista.size()) - 1);
-  for (const auto& p : lista) w.text(p.nimi).text(p.hinta);
-}
-
-// ---- reading ----------------------------------------------------------------------------------
-
-void lueLista(KenttaLukija& r, std::vector<std::string>& lista) {
-  lista.clear();
-  int n = -1;
-  if (!r.kokonais(n)) return;
-  for (long long i = 0; i <= n && !r.loppui(); ++i) {
-    std::string s;
-    if (r.teksti(s)) lista.push_back(std::move(s));
+struct Kirjoittaja {
+  printform::Writer w;
+  void text(const std::string& v) { w.text(v); }
+  void whole(int v) { w.whole(v); }
+  void single(float v) { w.single(v); }
+  void truth(bool v) { w.truth(v); }
+  void list(const std::vector<std::string>& lista) {
+    w.whole(static_cast<long long>(lista.size()) - 1);
+    for (const auto& s : lista) w.text(s);
   }
-}
-
-void lueLista(KenttaLukija& r, std::vector<NimiJaHinta>& lista) {
-  lista.clear();
-  int n = -1;
-  if (!r.kokonais(n)) return;
-  for (long long i = 0; i <= n && !r.loppui(); ++i) {
-    NimiJaHinta p;
-    bool nimi = r.teksti(p.nimi);
-    if (r.teksti(p.hinta) && nimi) lista.push_back(std::move(p));
+  void list(const std::vector<NimiJaHinta>& lista) {
+    w.whole(static_cast<long long>(lista.size()) - 1);
+    for (const auto& p : lista) w.text(p.nimi).text(p.hinta);
   }
-}
+};
 
-void lueKuvaLippu(KenttaLukija& r, Pelitilanne& t, Guard& g, const fs::path& kuva) {
+struct Lukija {
+  printform::Reader& r;
+  void text(std::string& v) { r.text(v); }
+  void whole(int& v) { r.whole(v); }
+  void single(float& v) { r.single(v); }
+  template <class B>
+  void truth(B&& v) {
+    bool b = v;
+    if (r.truth(b)) v = b;
+  }
+  // Emptied, then the items the count line announces, as far as they go.
+  template <class Item>
+  void list(std::vector<Item>& lista) {
+    lista.clear();
+    int n = -1;
+    if (!r.whole(n)) return;
+    for (long long i = 0; i <= n && !r.ended(); ++i) {
+      Item item{};
+      if (lue(item)) lista.push_back(std::move(item));
+    }
+  }
+  bool lue(std::string& s) { return r.text(s); }
+  bool lue(NimiJaHinta& p) {
+    bool nimi = r.text(p.nimi);
+    return r.text(p.hinta) && nimi;
+  }
+};
+
+void lueKuvaLippu(printform::Reader& r, Pelitilanne& t, Guard& g, const fs::path& kuva) {
   std::string lippu;
-  if (!r.teksti(lippu)) return;
+  if (!r.text(lippu)) return;
   if (lippu == "0") t.AutoKuva = Kuva();
-  if (lippu == "1") g.step([&] { t.AutoKuva = lueKuvaTiedosto(kuva); });
+  if (lippu == "1") g.step([&] { t.AutoKuva = lueKuvaTiedosto(kuva, pictures::MaxCar); });
 }
 
 }  // namespace
@@ -117,85 +185,19 @@ std::string ylikirjoitusKysymys(std::string_view nimi) {
 // ---- the .sav file ----------------------------------------------------------------------------
 
 std::vector<std::string> tilanneRiveiksi(const Pelitilanne& t) {
-  printform::Writer w;
-  w.text(t.autoKaytossa() ? "1" : "0");
-  w.single(t.Raha).text(t.PelaajanNimi).whole(t.Kuukausi).whole(t.Vuosi).text(t.Vuodenaika);
-  w.whole(t.KaudenKisat).whole(t.SponMaksu).whole(t.SponBonus).whole(t.AutojaYhteensa);
-  w.whole(t.Hp).whole(t.Vaihteistoarvo).whole(t.Pitoarvo).whole(t.Scrollaus).text(t.Divisioona);
-  w.text(t.AutoNimi).text(t.AutoTiedosto).text(t.Vetotapa).whole(t.Paino).whole(t.Vuosimalli);
-  w.whole(t.AutoHinta).text(t.Valmistusmaa).truth(t.Varalla).whole(t.TilanneNro);
-  w.text(t.Valmistusmaa).whole(t.AutoHinta).whole(t.Vuosimalli).text(t.AutoNimi);
-  w.whole(t.Paino).text(t.Vetotapa).text(t.AutoTiedosto);
-  for (int raja : t.OsaRaja) w.whole(raja);
-  for (const auto& osa : t.Osa) w.text(osa);
-  for (bool tehty : t.Tyostetty) w.truth(tehty);
-  w.whole(t.Rajoitin).single(t.Ahtopaine).whole(t.Bensansyotto).whole(t.Sytytys);
-  w.whole(t.MootHaj).whole(t.VaihtHaj).whole(t.TurbHaj).whole(t.RenkHaj);
-  for (int r = 0; r < SarjanKuljettajat; ++r)
-    for (int c = 0; c < 4; ++c)
-      for (int s = 0; s < SarjojenMaara; ++s) w.text(t.Kilpailijat[s][r][c]);
-  kirjoitaLista(w, t.Varaosat);
-  kirjoitaLista(w, t.MyytavatOsat);
-  kirjoitaLista(w, t.MyytavatAutot);
-  kirjoitaLista(w, t.Sponsorit);
-  kirjoitaLista(w, t.TalliAutot);
-  return w.lines();
+  Kirjoittaja k;
+  k.w.text(t.autoKaytossa() ? "1" : "0");
+  tilanteenKentat(t, k);
+  return k.w.lines();
 }
 
 bool tilanneRiveista(const std::vector<std::string>& rivit, Pelitilanne& t, Guard& g,
                      const fs::path& kuva) {
-  KenttaLukija r(rivit, g);
+  printform::Reader r(rivit, g);
   lueKuvaLippu(r, t, g, kuva);
-  r.single(t.Raha);
-  r.teksti(t.PelaajanNimi);
-  r.kokonais(t.Kuukausi);
-  r.kokonais(t.Vuosi);
-  r.teksti(t.Vuodenaika);
-  r.kokonais(t.KaudenKisat);
-  r.kokonais(t.SponMaksu);
-  r.kokonais(t.SponBonus);
-  r.kokonais(t.AutojaYhteensa);
-  r.kokonais(t.Hp);
-  r.kokonais(t.Vaihteistoarvo);
-  r.kokonais(t.Pitoarvo);
-  r.kokonais(t.Scrollaus);
-  r.teksti(t.Divisioona);
-  r.teksti(t.AutoNimi);
-  r.teksti(t.AutoTiedosto);
-  r.teksti(t.Vetotapa);
-  r.kokonais(t.Paino);
-  r.kokonais(t.Vuosimalli);
-  r.kokonais(t.AutoHinta);
-  r.teksti(t.Valmistusmaa);
-  r.totuus(t.Varalla);
-  r.kokonais(t.TilanneNro);
-  r.teksti(t.Valmistusmaa);
-  r.kokonais(t.AutoHinta);
-  r.kokonais(t.Vuosimalli);
-  r.teksti(t.AutoNimi);
-  r.kokonais(t.Paino);
-  r.teksti(t.Vetotapa);
-  r.teksti(t.AutoTiedosto);
-  for (int& raja : t.OsaRaja) r.kokonais(raja);
-  for (auto& osa : t.Osa) r.teksti(osa);
-  for (bool& tehty : t.Tyostetty) r.totuus(tehty);
-  r.kokonais(t.Rajoitin);
-  r.single(t.Ahtopaine);
-  r.kokonais(t.Bensansyotto);
-  r.kokonais(t.Sytytys);
-  r.kokonais(t.MootHaj);
-  r.kokonais(t.VaihtHaj);
-  r.kokonais(t.TurbHaj);
-  r.kokonais(t.RenkHaj);
-  for (int rivi = 0; rivi < SarjanKuljettajat; ++rivi)
-    for (int c = 0; c < 4; ++c)
-      for (int s = 0; s < SarjojenMaara; ++s) r.teksti(t.Kilpailijat[s][rivi][c]);
-  lueLista(r, t.Varaosat);
-  lueLista(r, t.MyytavatOsat);
-  lueLista(r, t.MyytavatAutot);
-  lueLista(r, t.Sponsorit);
-  lueLista(r, t.TalliAutot);
-  return r.ehja();
+  Lukija k{r};
+  tilanteenKentat(t, k);
+  return r.intact();
 }
 
 bool kirjoitaTilanne(const Pelitilanne& t, std::string_view nimi, Guard& g) {
@@ -218,7 +220,12 @@ Luku lueTilanne(std::string_view nimi, Pelitilanne& t, Guard& g) {
     rivit = files::readLines(sav);
   });
   if (!auki) return Luku::EiAvattu;
-  return tilanneRiveista(rivit, t, g, kuva) ? Luku::Ehja : Luku::Vioin;
+  // Read whole into a copy first: only a save that reads without a fault
+  // becomes the career; a damaged one changes nothing.
+  Pelitilanne uusi = t;
+  if (!tilanneRiveista(rivit, uusi, g, kuva)) return Luku::Vioin;
+  t = std::move(uusi);
+  return Luku::Ehja;
 }
 
 // ---- preview ----------------------------------------------------------------------------------
@@ -232,16 +239,16 @@ Esikatselu lueEsikatselu(std::string_view nimi, Guard& g) {
         kuva = files::resolve(tallennusKuvaPolku(nimi));
       }))
     return e;
-  KenttaLukija r(rivit, g);
+  printform::Reader r(rivit, g);
   std::string lippu, ohi;
-  if (r.teksti(lippu)) {
+  if (r.text(lippu)) {
     if (lippu == "0") e.kuva = Kuva();
-    if (lippu == "1") g.step([&] { e.kuva = lueKuvaTiedosto(kuva); });
+    if (lippu == "1") g.step([&] { e.kuva = lueKuvaTiedosto(kuva, pictures::MaxCar); });
   }
   std::string* kohteet[] = {&e.raha, &e.pelaaja, &ohi, &e.vuosi, &ohi, &ohi, &e.sponsorimaksu,
                             &ohi, &e.autojaYhteensa, &e.hp, &ohi, &ohi, &ohi, &e.sarja,
                             &e.autoNimi};
-  for (std::string* kohde : kohteet) r.teksti(*kohde);
+  for (std::string* kohde : kohteet) r.text(*kohde);
   return e;
 }
 

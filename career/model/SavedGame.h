@@ -20,9 +20,9 @@
 //    items: Varaosat, MyytavatOsat (name, price), MyytavatAutot (name, price),
 //    Sponsorit (name, fee), TalliAutot.
 //
-// Readers are tolerant: a field whose line is missing or does not convert is
-// reported through the guard and keeps its value; a file that ends early is
-// reported once and loads as far as it goes. Writers replace their file
+// The line reader is tolerant: a field whose line is missing or does not
+// convert is reported through the guard and keeps its value; a file that ends
+// early is reported once. Loading a game uses only a file that reads whole. Writers replace their file
 // through a temporary one, so an interrupted save never spoils the old one.
 #include <filesystem>
 #include <optional>
@@ -76,8 +76,9 @@ bool tilanneRiveista(const std::vector<std::string>& rivit, Pelitilanne& t, Guar
 // recomputed the car's figures and reloaded the rosters first (see
 // career/season/SaveLoad.h, which does the whole save).
 bool kirjoitaTilanne(const Pelitilanne& t, std::string_view nimi, Guard& g);
-// Reads `<name>.sav` (and its picture) into the record. A file that cannot
-// be opened is reported and changes nothing.
+// Reads `<name>.sav` (and its picture) into the record. The whole file is
+// read and checked first: a file that cannot be opened, or whose lines do not
+// all read (one missing or not converting), is reported and changes nothing.
 enum class Luku { EiAvattu, Vioin, Ehja };
 Luku lueTilanne(std::string_view nimi, Pelitilanne& t, Guard& g);
 

@@ -140,10 +140,12 @@ void Aloitus::kaynnista() {
     texti0.caption = Tiedote;
     texti1.caption = texti0.caption;
   });
+  std::vector<std::string> ohitetut;
   g.step([&] {
     Autoja.clear();
-    for (const std::string& auto_ : autoLista()) Autoja.addItem(auto_);
+    for (const std::string& auto_ : autoLista(&ohitetut)) Autoja.addItem(auto_);
   });
+  if (!ohitetut.empty()) MsgBox(ohitettujenAutojenIlmoitus(ohitetut), mb::Exclamation);
   g.step([&] { lueAloitusasetukset(t_); });
   liutaTiedote();
 }

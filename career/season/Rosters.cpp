@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "career/model/KenttaLukija.h"
+#include "common/PrintFormReader.h"
 #include "career/model/Pelitilanne.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
@@ -21,10 +21,14 @@ std::string polkuAvaimella(std::string_view avain, int sarake) {
   return "Data\\nimet\\" + std::string(avain) + paatteet[sarake];
 }
 
+// The file the readers find when there is one under any case, so that with
+// case twins on disk the writer replaces the very file the readers read; a
+// new file gets the spelling asked for.
 std::filesystem::path kirjoituspolku(std::string_view avain, int sarake, bool isoAlku) {
-  std::string polku = "Data\\nimet\\" + std::string(avain) +
-                      (isoAlku ? isotPaatteet[sarake] : paatteet[sarake]);
-  std::filesystem::path p = files::resolve(polku);
+  std::filesystem::path p = files::resolve(polkuAvaimella(avain, sarake));
+  std::error_code ec;
+  if (!std::filesystem::exists(p, ec))
+    p = files::resolve("Data\\nimet\\" + std::string(avain) + (isoAlku ? isotPaatteet[sarake] : paatteet[sarake]));
   std::filesystem::create_directories(p.parent_path());
   return p;
 }
@@ -44,8 +48,8 @@ std::string rosterinPolku(int sarja, int sarake) {
 
 void sarakeRiveista(const std::vector<std::string>& rivit, int sarake, SarjaTaulukko& taulu,
                     Guard& g) {
-  KenttaLukija r(rivit, g);
-  for (auto& rivi : taulu) r.teksti(rivi[sarake]);
+  printform::Reader r(rivit, g);
+  for (auto& rivi : taulu) r.text(rivi[sarake]);
 }
 
 void lueRosteri(std::string_view avain, SarjaTaulukko& taulu, Guard& g) {

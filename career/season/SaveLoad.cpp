@@ -18,11 +18,12 @@ bool tallennaTilanne(Pelitilanne& t, std::string_view nimi) {
 }
 
 bool avaaTilanne(std::string_view nimi, Pelitilanne& t, Guard& g) {
-  Luku luku = lueTilanne(nimi, t, g);
-  if (luku == Luku::EiAvattu) return false;
+  // A damaged save has changed nothing, and the rosters on disk stay those
+  // of the career in memory.
+  if (lueTilanne(nimi, t, g) != Luku::Ehja) return false;
   int ennen = g.faults();
   Tiedostoon(t, g);
-  return luku == Luku::Ehja && g.faults() == ennen;
+  return g.faults() == ennen;
 }
 
 bool avaaTilanne(std::string_view nimi, Pelitilanne& t) {

@@ -15,10 +15,10 @@ struct Pelitilanne;
 bool tallennaTilanne(Pelitilanne& t, std::string_view nimi, Guard& g);
 bool tallennaTilanne(Pelitilanne& t, std::string_view nimi);
 
-// Reads `<name>.sav` into the record (a short or damaged file loads as far as
-// it goes, each fault through the guard) and rewrites the 28 roster files
-// from the tables just read, so the files on disk belong to the loaded
-// career. Afterwards the screen reads the sound settings, runs the market's
+// Reads `<name>.sav` into the record and rewrites the 28 roster files from
+// the tables just read, so the files on disk belong to the loaded career. A
+// short or damaged file is reported through the guard and changes neither
+// the record nor the rosters. Afterwards the screen reads the sound settings, runs the market's
 // processing once and refreshes the player's row (PaivitaOmaAuto). Returns
 // false when the file could not be opened or any fault occurred.
 bool avaaTilanne(std::string_view nimi, Pelitilanne& t, Guard& g);

@@ -19,8 +19,11 @@ constexpr int TitlePx = 20;
 Form::Form(std::string name) : name_(std::move(name)) { App::get().registerForm(this); }
 
 Form::~Form() {
-  controls_.clear();  // timers unregister themselves first
+  // The registry still holds pointers to our controls (the pressed one, the
+  // hovered one); it must drop them while the controls can still say whose
+  // they are.
   App::get().unregisterForm(this);
+  controls_.clear();  // timers unregister themselves
 }
 
 void Form::move(double l, double t) {

@@ -51,20 +51,16 @@ Picture Picture::fromSurface(SDL_Surface* s) {
   return p;
 }
 
-Picture Picture::load(const std::filesystem::path& path) {
+Picture Picture::load(const std::filesystem::path& path, pictures::Size max) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    bool folder = std::filesystem::is_directory(path.parent_path(), ec);
-    throw Fault(folder || path.parent_path().empty() ? fault::FileNotFound : fault::PathNotFound,
-                path.string());
-  }
-  // The format is recognised from the content, whatever the name says.
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) throw Fault(fault::InvalidPicture, path.string());
-  return fromSurface(s);
+  if (std::filesystem::is_directory(path, ec)) throw Fault(fault::FileNotFound, path.string());
+  return fromBytes(files::readBytes(path), path.string(), max);
 }
 
-Picture Picture::fromBytes(std::string_view bytes, const std::string& name) {
+Picture Picture::fromBytes(std::string_view bytes, const std::string& name, pictures::Size max) {
+  // The format is recognised from the content, whatever the name says; the
+  // size its header claims is checked before a pixel is decoded.
+  if (!pictures::fits(bytes, max)) throw Fault(fault::InvalidPicture, name);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!s) throw Fault(fault::InvalidPicture, name);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/PictureHeader.h"
 #include "platform/forms/Types.h"
 
 struct SDL_Surface;
@@ -20,10 +21,12 @@ namespace forms {
 class Picture {
  public:
   Picture() = default;
-  // Missing file: Fault 53; a file that is not a picture: Fault 481.
-  static Picture load(const std::filesystem::path& path);
-  // A picture file's bytes already in memory; not a picture: Fault 481.
-  static Picture fromBytes(std::string_view bytes, const std::string& name = {});
+  // Missing file: Fault 53; a file that is not a picture, or whose header
+  // claims more than `max` (checked before anything is decoded): Fault 481.
+  static Picture load(const std::filesystem::path& path, pictures::Size max = pictures::MaxAny);
+  // A picture file's bytes already in memory; the same checks.
+  static Picture fromBytes(std::string_view bytes, const std::string& name = {},
+                           pictures::Size max = pictures::MaxAny);
   // Takes ownership of the surface (converted to 32-bit ARGB).
   static Picture fromSurface(SDL_Surface* surface);
   static Picture filled(int width, int height, Color color);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/FaultHandler.h"
 #include "platform/files.h"
+#include "tests/support/Screens.h"
 #include "tests/support/ScratchDir.h"
 
 namespace {
@@ -84,4 +86,37 @@ TEST(IniNew, SetupFileLivesInData) {
   InstallDirAt install(dir.path());
   EXPECT_EQ(ini::setupFile(), dir / "data/SETUP.INI");
   EXPECT_EQ(ini::getInt(ini::setupFile(), "Musat", "hz"), 22050);
+}
+
+TEST(IniOnce, ReadOncePerRunAndAgainOnlyAfterAWrite) {
+  ScratchDir dir;
+  auto file = dir.write("Data/setup.ini", "[Musat]\r\nhz=22050\r\n");
+  const int before = ini::diskReads();
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(ini::getInt(file, "Musat", "hz"), 22050);
+  EXPECT_EQ(ini::diskReads() - before, 1);
+  ini::writeString(file, "Musat", "hz", "44100");
+  EXPECT_EQ(ini::getInt(file, "Musat", "hz"), 44100);
+  // Another program (the settings program) replaces the file.
+  files::writeLines(file, {"[Musat]", "hz=11025", "mono=1"});
+  EXPECT_EQ(ini::getInt(file, "Musat", "hz"), 11025);
+  EXPECT_EQ(ini::getInt(file, "Musat", "mono"), 1);
+}
+
+TEST(IniOnce, AnUnreadableFileIsOneFaultAndEveryKeyAtItsDefault) {
+  ScratchDir dir;
+  dir.mkdir("Data/setup.ini");  // unreadable to anyone, root included
+  auto file = dir / "Data/setup.ini";
+  initScreens();
+  resetDialogs();
+  FaultHandler::get().reset();
+  forms::queueAnswer("Yes");
+  EXPECT_EQ(ini::getInt(file, "Säädöt", "nopeus", 1), 1);
+  EXPECT_EQ(ini::getString(file, "Säädöt", "koodi", "vorka"), "vorka");
+  EXPECT_EQ(ini::getInt(file, "Musat", "hz"), 0);
+  EXPECT_EQ(FaultHandler::get().count(), 1);
+  ASSERT_FALSE(forms::dialogLog().empty());
+  EXPECT_NE(forms::dialogLog().back().prompt.find("vikanro.75"), std::string::npos);
+  // Writing over a file that cannot be read would lose it: the write refuses.
+  EXPECT_THROW(ini::writeString(file, "Musat", "hz", "1"), Fault);
+  FaultHandler::get().reset();
 }

@@ -150,34 +150,3 @@ TEST(PrintFormRoundTrip, SinglesComeBackToSevenDigits) {
   EXPECT_EQ(toWhole(whole(-123)), -123);
 }
 
-TEST(PrintFormFiles, ReaderTakesLineByLine) {
-  Reader r(std::vector<std::string>{"Ferrari", " 5 ", "x", " ,5 ", "True", "-2 "});
-  EXPECT_EQ(r.text(), "Ferrari");
-  EXPECT_EQ(r.whole(), 5);
-  // A line that does not convert is still used up.
-  EXPECT_EQ(faultOf([&] { r.whole(); }), fault::TypeMismatch);
-  EXPECT_FLOAT_EQ(r.single(), 0.5f);
-  EXPECT_TRUE(r.truth());
-  EXPECT_EQ(r.linesRead(), 5u);
-  EXPECT_EQ(r.integer(), -2);
-  EXPECT_TRUE(r.atEnd());
-  EXPECT_EQ(faultOf([&] { r.text(); }), fault::InputPastEnd);
-  EXPECT_EQ(faultOf([&] { r.skip(); }), fault::InputPastEnd);
-}
-
-TEST(PrintFormFiles, WriterAndReaderShareTheFile) {
-  ScratchDir dir;
-  Writer w;
-  w.text("Pää").whole(5).single(0.7f).single(15000000.0f).truth(true).dbl(-2.5);
-  w.save(dir / "tiedot.tmp");
-  EXPECT_EQ(dir.read("tiedot.tmp"), "P\xE4\xE4\r\n 5 \r\n ,7 \r\n 1,5E+07 \r\nTrue\r\n-2,5 \r\n");
-  Reader r(dir / "tiedot.tmp");
-  EXPECT_EQ(r.lineCount(), 6u);
-  EXPECT_EQ(r.text(), "Pää");
-  EXPECT_EQ(r.whole(), 5);
-  EXPECT_FLOAT_EQ(r.single(), 0.7f);
-  EXPECT_EQ(r.whole(), 15000000);
-  EXPECT_TRUE(r.truth());
-  EXPECT_DOUBLE_EQ(r.number(), -2.5);
-  EXPECT_EQ(faultOf([&] { Reader missing(dir / "vastus.tmp"); }), fault::FileNotFound);
-}

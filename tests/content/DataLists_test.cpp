@@ -11,7 +11,7 @@
 
 #include "career/model/Catalogues.h"
 #include "common/Ini.h"
-#include "common/PrintForm.h"
+#include "common/PrintFormReader.h"
 #include "tests/content/Installed.h"
 
 namespace fs = std::filesystem;
@@ -43,13 +43,19 @@ TEST(DataLists, VenuesSoundFileAndCareerNumber) {
   auto venues = files::readLines(installed::file("Data\\kisapaikat.txt"));
   ASSERT_GE(venues.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) EXPECT_FALSE(venues[i].empty());
-  printform::Reader sound(installed::file("data\\äänet.dat"));
-  EXPECT_TRUE(sound.truth());
+  Guard strict = Guard::rethrowing();
+  printform::Reader sound(installed::file("data\\äänet.dat"), strict);
+  bool music = false;
+  int volume = 0, careerNumber = -1;
+  sound.truth(music);
   sound.skip(2);
-  EXPECT_GT(sound.whole(), 0);
+  sound.whole(volume);
+  EXPECT_TRUE(music);
+  EXPECT_GT(volume, 0);
   EXPECT_EQ(sound.lineCount(), 5u);
-  printform::Reader number(installed::file("data\\tilannenro.dat"));
-  EXPECT_GE(number.whole(), 0);
+  printform::Reader number(installed::file("data\\tilannenro.dat"), strict);
+  number.whole(careerNumber);
+  EXPECT_GE(careerNumber, 0);
 }
 
 TEST(DataLists, DisplayListsEndWithTheirEmptyLine) {

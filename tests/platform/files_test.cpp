@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/support/Faults.h"
 #include "tests/support/ScratchDir.h"
@@ -189,6 +190,43 @@ TEST(FileAccess, MissingFileOrFolderOrAFolderInstead) {
   EXPECT_EQ(faultOf([&] { files::readBytes(dir / "Data"); }), fault::PathFileAccess);
   EXPECT_EQ(faultOf([&] { files::writeLines(dir / "nope/x.tmp", {"a"}); }), fault::PathNotFound);
   EXPECT_EQ(faultOf([&] { files::writeLines(dir / "Data", {"a"}); }), fault::PathFileAccess);
+}
+
+TEST(FileAccess, OnlyRegularFilesOfASaneSizeAreRead) {
+  ScratchDir dir;
+  fs::path fifo = dir / "tiedot.tmp";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(faultOf([&] { files::readLines(fifo); }), fault::BadFileName);  // returns at once
+  fs::create_symlink("/dev/zero", dir / "vastus.tmp");
+  EXPECT_EQ(faultOf([&] { files::readBytes(dir / "vastus.tmp"); }), fault::BadFileName);
+  fs::path big = dir.write("TilanneNro.dat", " 5 \r\n");
+  fs::resize_file(big, files::kMaxFileSize + 1);  // sparse: costs no disk
+  EXPECT_EQ(faultOf([&] { files::readBytes(big); }), fault::BadFileName);
+  fs::resize_file(big, 4);
+  EXPECT_EQ(files::readLines(big), std::vector<std::string>{" 5 "});
+}
+
+TEST(FileAccess, UnreadableFile) {
+  ScratchDir dir;
+  fs::path p = dir.write("setup.ini", "[Musat]\r\n");
+  ::chmod(p.c_str(), 0);
+  if (::access(p.c_str(), R_OK) == 0) GTEST_SKIP() << "running as root";
+  EXPECT_EQ(faultOf([&] { files::readBytes(p); }), fault::PathFileAccess);
+}
+
+TEST(FileAccess, StaleTemporariesAreRemovedAndNothingElse) {
+  ScratchDir dir;
+  dir.write("Data/nimet/.d3nimet.div.a1B2c3", "half");
+  dir.write("Data/nimet/d3nimet.div", "whole");
+  dir.write("Data/nimet/.piilo", "keep");
+  dir.write("Data/nimet/.x.div.abc", "keep");
+  dir.mkdir("Data/nimet/.kansio.Q1w2E3");
+  InstallDirAt install(dir.path());
+  EXPECT_EQ(files::removeStaleTemporaries("data\\NIMET"), 1);
+  EXPECT_FALSE(fs::exists(dir / "Data/nimet/.d3nimet.div.a1B2c3"));
+  for (const char* kept : {"d3nimet.div", ".piilo", ".x.div.abc", ".kansio.Q1w2E3"})
+    EXPECT_TRUE(fs::exists(dir / "Data/nimet" / kept)) << kept;
+  EXPECT_EQ(files::removeStaleTemporaries("Data\\puuttuu"), 0);
 }
 
 TEST(FileAccess, WritesWindows1252WithCrLfAndReadsItBack) {

@@ -25,6 +25,8 @@ class Host : public RaceHost {
   std::map<std::string, std::vector<std::string>> files;
   std::vector<std::string> written;  // names in the order they were written
   std::set<std::string> missingPictures;  // "OmaAuto.tmp", "tausta3", "Ferrari"
+  std::set<std::string> failWrites;  // writes of these files fail after failAfter writes
+  int failAfter = 0;
   std::vector<std::string> messages;
   std::vector<std::string> calls;
   double now = 0;
@@ -38,6 +40,8 @@ class Host : public RaceHost {
     return it->second;
   }
   void writeData(std::string_view name, const std::vector<std::string>& lines) override {
+    if (failWrites.count(std::string(name)) && failAfter-- <= 0)
+      throw Fault(fault::PathFileAccess, std::string(name));
     files[std::string(name)] = lines;
     written.emplace_back(name);
   }

@@ -72,8 +72,8 @@ inline void pictures(const fs::path& game) {
     picture(game, maisemat + "tausta" + std::to_string(i) + ".jpg", 140, 300, 30, 90 + i * 10, 30);
   for (int i = 1; i <= 5; ++i)
     picture(game, maisemat + "tie" + std::to_string(i) + ".jpg", 120, 300, 70, 70, 70 + i * 5);
-  picture(game, "autot\\Kupla.car", 180, 90, 200, 30, 30);
-  picture(game, "Data\\OmaAuto.tmp", 180, 90, 30, 30, 200);
+  picture(game, "autot\\Kupla.car", 50, 70, 200, 30, 30);  // a car: at most 800 x 1100 units
+  picture(game, "Data\\OmaAuto.tmp", 50, 70, 30, 30, 200);
   fs::create_directories(files::resolveIn(game, "äänet"));
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 AutoTiedot body(int paino, int vuosi) {
@@ -63,4 +65,17 @@ TEST(AutoHinta, WeightsOfTheCategories) {
   EXPECT_EQ(osanHintaNumero(luokka::Cooler, 3), 5);
   EXPECT_EQ(osanHintaNumero(luokka::Moottori, 7), 7);
   EXPECT_EQ(osanHintaNumero(luokka::Kumit, -1), 0);
+}
+
+// Found by fuzzing the car-price reader: a damaged description with absurd
+// limits, weight or year overflowed the sums.
+TEST(AutoHinta, AbsurdFiguresOfADamagedDescriptionDoNotOverflow) {
+  std::array<int, OsaLuokkia> kaikki{};
+  kaikki.fill(std::numeric_limits<int>::max());
+  EXPECT_EQ(laskeAutonHinta(kaikki, kaikki, 1000, 1990), std::numeric_limits<long long>::max());
+  std::array<int, OsaLuokkia> nolla{};
+  EXPECT_EQ(laskeAutonHinta(nolla, nolla, std::numeric_limits<int>::min(), 1990),
+            1500LL - std::numeric_limits<int>::min() + 400 - 1105);
+  EXPECT_EQ(laskeAutonHinta(nolla, nolla, 1500, std::numeric_limits<int>::min()),
+            10LL * (static_cast<long long>(std::numeric_limits<int>::min()) - 1950) - 1105);
 }

@@ -127,6 +127,22 @@ TEST(CarFiles, ListsPicturesByNameUpToTheFirstDot) {
   EXPECT_TRUE(files::sameName(autot[2], "volvo"));
 }
 
+TEST(CarFiles, NamesThatCannotBeOneWindows1252LineAreLeftOutAndNamed) {
+  TestInstallation inst;
+  for (const char* f : {"evil\r\nINJECTED.car", "\xC5\x81" "ada_Test.car", "Tab\tAuto.car",
+                        "Hyv\xC3\xA4.car", "raw\xE4.car"})
+    inst.write(std::string("Autot/") + f, "");
+  std::vector<std::string> ohitetut;
+  std::vector<std::string> autot = autoLista(&ohitetut);
+  EXPECT_EQ(autot, std::vector<std::string>{"Hyvä"});
+  EXPECT_EQ(ohitetut.size(), 4u);
+  // One notice names them all, each as it can be shown.
+  std::string ilmoitus = ohitettujenAutojenIlmoitus(ohitetut);
+  EXPECT_NE(ilmoitus.find("?ada_Test"), std::string::npos) << ilmoitus;
+  EXPECT_EQ(ilmoitus.find('\n'), std::string::npos);
+  EXPECT_EQ(autoLista().size(), 1u);  // the roster draw sees the same list
+}
+
 TEST(CarFiles, RefusesNamesThatLeaveTheCarFolder) {
   TestInstallation inst;
   for (const char* nimi : {"../Data/x", "a/b", "", ".."}) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/Rnd.h"
 #include "platform/files.h"
 #include "tests/support/CareerFixture.h"
@@ -106,7 +108,7 @@ TEST(SavedGame, ShortFileLoadsAsFarAsItGoes) {
   inst.write("Data/tilanteet/Lyhyt.sav", tavut(r));
 
   Pelitilanne t = vanhaTilanne();
-  EXPECT_EQ(lueTilanne("Lyhyt", t, g), Luku::Vioin);
+  EXPECT_FALSE(tilanneRiveista(r, t, g, inst.dir / "Data/tilanteet/Lyhyt.kuv"));
   EXPECT_EQ(g.codes, std::vector<int>{fault::InputPastEnd});  // the end is told once
   EXPECT_EQ(t.PelaajanNimi, "Äijä Öhman");
   EXPECT_EQ(t.OsaRaja[13], 14);
@@ -116,6 +118,37 @@ TEST(SavedGame, ShortFileLoadsAsFarAsItGoes) {
   EXPECT_EQ(t.Kilpailijat[0][0][0], "");
   EXPECT_TRUE(t.Varaosat.empty());  // every list is emptied before its count
   EXPECT_TRUE(t.TalliAutot.empty());
+}
+
+TEST(SavedGame, ADamagedSaveIsReportedAndChangesNothing) {
+  TestInstallation inst;
+  RecordingGuard kirjoitus;
+  kirjoitaTilanne(taysiTilanne(), "Ura", kirjoitus);
+  const std::vector<std::string> ehja = rivit(inst, "Ura");
+  struct Vaurio {
+    const char* nimi;
+    std::function<void(std::vector<std::string>&)> tee;
+    std::vector<int> viat;
+  };
+  const Vaurio vauriot[] = {
+      {"empty", [](auto& r) { r.clear(); }, {fault::InputPastEnd}},
+      {"cut in the tables", [](auto& r) { r.resize(300); }, {fault::InputPastEnd}},
+      {"cut in the lists", [](auto& r) { r.resize(r.size() - 1); }, {fault::InputPastEnd}},
+      {"letter for a number", [](auto& r) { r[3] = "heinäkuu"; }, {fault::TypeMismatch}},
+      {"garbage", [](auto& r) { r.assign(600, "\x01\x02"); }, {}},
+  };
+  for (const Vaurio& v : vauriot) {
+    std::vector<std::string> r = ehja;
+    r[0] = "0";  // no picture to look for
+    v.tee(r);
+    inst.write("Data/tilanteet/Vika.sav", tavut(r));
+    Pelitilanne t = vanhaTilanne();
+    RecordingGuard g;
+    EXPECT_EQ(lueTilanne("Vika", t, g), Luku::Vioin) << v.nimi;
+    if (!v.viat.empty()) EXPECT_EQ(g.codes, v.viat) << v.nimi;
+    EXPECT_FALSE(g.codes.empty()) << v.nimi;
+    odotaSamatTallennetut(vanhaTilanne(), t);
+  }
 }
 
 TEST(SavedGame, BadLinesKeepTheirFieldAndTheRestLoads) {
@@ -130,7 +163,7 @@ TEST(SavedGame, BadLinesKeepTheirFieldAndTheRestLoads) {
   inst.write("Data/tilanteet/Vika.sav", tavut(r));
 
   Pelitilanne t = vanhaTilanne();
-  EXPECT_EQ(lueTilanne("Vika", t, g), Luku::Vioin);
+  EXPECT_FALSE(tilanneRiveista(r, t, g, inst.dir / "Data/tilanteet/Vika.kuv"));
   EXPECT_EQ(g.codes, (std::vector<int>{fault::TypeMismatch, fault::Overflow, fault::TypeMismatch}));
   EXPECT_EQ(t.Kuukausi, -1);
   EXPECT_EQ(t.Vuosi, -1);

@@ -2,6 +2,8 @@
 // quitting.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <thread>
 
@@ -55,6 +57,8 @@ struct Urannumero {
   const char* sisalto;  // nullptr: no file at all
   int vikoja;           // faults explained before the message
 };
+// ctest shows the row by its name.
+void PrintTo(const Urannumero& rivi, std::ostream* os) { *os << rivi.nimi; }
 
 class UrannumeroPuuttuu : public AloitusTest, public ::testing::WithParamInterface<Urannumero> {};
 

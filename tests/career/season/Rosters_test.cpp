@@ -162,6 +162,21 @@ TEST(Rosters, TablesToFiles) {
   EXPECT_EQ(luettu.Kilpailijat, t.Kilpailijat);  // these tables are sorted already
 }
 
+TEST(Rosters, WithCaseTwinsOnDiskTheWriterReplacesTheFileTheReadersRead) {
+  TestInstallation inst;
+  int d3 = sarjaAvaimella("d3");
+  for (const char* twin : {"d3Nimet.div", "D3NIMET.DIV", "d3nimet.div"})
+    inst.write(std::string("Data/nimet/") + twin, "vanha\r\n");
+  SarjaTaulukko taulu{};
+  for (int r = 0; r < SarjanKuljettajat; ++r) taulu[r] = {"Uusi " + std::to_string(r), "0", "", "50"};
+  kirjoitaRosteri(d3, taulu, true);  // the generator's spelling, d3Nimet.div
+  SarjaTaulukko luettu{};
+  RecordingGuard g;
+  lueRosteri(d3, luettu, g);
+  EXPECT_EQ(luettu[0][sarake::Nimi], "Uusi 0");
+  EXPECT_EQ(luettu[15][sarake::Nimi], "Uusi 15");
+}
+
 }  // namespace
 
 // The series word and any other jump between series: the player's row goes

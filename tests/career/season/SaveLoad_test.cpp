@@ -55,14 +55,30 @@ TEST(SaveLoad, LoadRewritesEveryRosterFile) {
   odotaSamatTallennetut(t, luettu);
 }
 
-TEST(SaveLoad, MissingSaveLeavesTheRostersAlone) {
+TEST(SaveLoad, AMissingOrDamagedSaveLeavesTheRostersAlone) {
   TestInstallation inst;
   Pelitilanne t = taysiTilanne();
-  Tiedostoon(t);
-  Pelitilanne tyhja;
-  RecordingGuard g;
-  EXPECT_FALSE(avaaTilanne("EiOle", tyhja, g));
-  EXPECT_EQ(files::readLines(files::resolve(rosterinPolku(0, 0)))[0], "Kuski 0-0");
+  RecordingGuard kirjoitus;
+  ASSERT_TRUE(kirjoitaTilanne(t, "Ura", kirjoitus));
+  std::vector<std::string> ehja = files::readLines(files::resolve(tallennusPolku("Ura")));
+  std::vector<std::string> lyhyt(ehja.begin(), ehja.begin() + 200);
+  files::writeLines(files::resolve(tallennusPolku("Lyhyt")), lyhyt);
+  files::writeLines(files::resolve(tallennusPolku("Tyhja")), {});
+  std::vector<std::string> roskaa(ehja.size(), "\x7f?");
+  files::writeLines(files::resolve(tallennusPolku("Roskaa")), roskaa);
+
+  for (const char* nimi : {"EiOle", "Lyhyt", "Tyhja", "Roskaa"}) {
+    Tiedostoon(t);
+    Pelitilanne ennallaan = taysiTilanne();
+    ennallaan.PelaajanNimi = "Ennallaan";
+    RecordingGuard g;
+    EXPECT_FALSE(avaaTilanne(nimi, ennallaan, g)) << nimi;
+    EXPECT_FALSE(g.codes.empty()) << nimi;
+    EXPECT_EQ(ennallaan.PelaajanNimi, "Ennallaan") << nimi;
+    Pelitilanne levy;
+    LataaSarjat(levy, g);
+    EXPECT_EQ(levy.Kilpailijat, t.Kilpailijat) << nimi;
+  }
 }
 
 // A save that cannot be written whole (the disk fills up half way) reports

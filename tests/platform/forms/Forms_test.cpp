@@ -89,6 +89,29 @@ TEST_F(FormsTest, ClicksReachTheControlUnderThePointerOrTheBareForm) {
   EXPECT_EQ(labelClicks, 1);
 }
 
+TEST_F(FormsTest, AFormDestroyedUnderAHeldButtonLeavesNothingBehind) {
+  App& app = App::get();
+  {
+    // A dialog closed while the button is still held on one of its controls.
+    Form dialog("Held");
+    dialog.move(0, 0, 6000, 4500);
+    dialog.add<Label>("Nappi").move(1500, 1500, 1500, 300);
+    dialog.show();
+    app.mouseMove(110, 105, 0);
+    app.mouseButton(110, 105, buttons::Left, true, 1);
+  }
+  Form next("Next");
+  next.move(0, 0, 6000, 4500);
+  int clicks = 0;
+  next.onClick = [&] { ++clicks; };
+  next.show();
+  app.mouseMove(120, 110, buttons::Left);
+  app.mouseButton(120, 110, buttons::Left, false, 1);
+  app.mouseButton(120, 110, buttons::Left, true, 1);
+  app.mouseButton(120, 110, buttons::Left, false, 1);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(FormsTest, WindowedControlsLieAboveLabelsWhateverTheirOrder) {
   Form f("Layers");
   auto& pic = f.add<PictureBox>("Kuva");

@@ -2,6 +2,8 @@
 // sequence with bad order files, and the result files of ExitRace.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "FakeRace.h"
@@ -139,6 +141,8 @@ struct BadOrder {
   std::vector<std::string> messages; // the race program's own messages
   bool raceRan;
 };
+// ctest shows the row by its name.
+void PrintTo(const BadOrder& row, std::ostream* os) { *os << row.what; }
 
 class StartUp : public testing::TestWithParam<BadOrder> {};
 
@@ -156,7 +160,8 @@ TEST_P(StartUp, ExplainsAndEnds) {
   EXPECT_EQ(rig.host.messages, row.messages);
   EXPECT_EQ(looped, row.raceRan);
   // Whatever happened, the career program is told the race was lost.
-  EXPECT_EQ(rig.host.written, (std::vector<std::string>{"voitto.tmp", "ajettu.tmp", "hajo.tmp"}));
+  EXPECT_EQ(rig.host.written, (std::vector<std::string>{"voitto.tmp", "ajettu.tmp", "voitto.tmp",
+                                                        "ajettu.tmp", "hajo.tmp"}));
   EXPECT_EQ(rig.host.files["voitto.tmp"], std::vector<std::string>{"False"});
   EXPECT_EQ(rig.host.files["ajettu.tmp"], std::vector<std::string>{"True"});
 }
@@ -221,6 +226,19 @@ TEST(ExitRace, WritesTheResultInOrderAndFreesTheSound) {
   EXPECT_EQ(rig.host.files["hajo.tmp"], std::vector<std::string>(4, printform::whole(0)));
   EXPECT_EQ(rig.sound.calls.back(), "shutdown");
   EXPECT_TRUE(rig.race.resultWritten());
+}
+
+TEST(ExitRace, AFailedResultWriteLeavesALossNotTheLastRacesWin) {
+  fake::Rig rig;
+  rig.host.files["voitto.tmp"] = {"True"};  // the previous race was won
+  rig.host.onPause = [&](double) { rig.race.s.keyState[27] = -1; };
+  rig.race.won = true;
+  rig.host.failWrites = {"voitto.tmp"};
+  rig.host.failAfter = 1;  // the start's "False" is written, the result is not
+  EXPECT_THROW(rig.race.startUp(), fake::Ended);
+  EXPECT_EQ(rig.host.files["voitto.tmp"], std::vector<std::string>{"False"});
+  EXPECT_EQ(rig.host.files["ajettu.tmp"], std::vector<std::string>{"True"});
+  EXPECT_EQ(rig.faults, std::vector<int>{75});
 }
 
 TEST(RaceLoop, PacesTicksByThePeriodUntilEsc) {

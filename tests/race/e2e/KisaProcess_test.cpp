@@ -3,6 +3,7 @@
 // input script for the driver and the dialogs, and the result files read
 // back in the order they were written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/inotify.h>
@@ -98,7 +99,9 @@ class RaceProcess : public testing::Test {
   std::string dialogs;
 };
 
-const std::vector<std::string> ResultOrder = {"voitto.tmp", "ajettu.tmp", "hajo.tmp"};
+// A lost race stands from the start until the result replaces it.
+const std::vector<std::string> ResultOrder = {"voitto.tmp", "ajettu.tmp", "voitto.tmp",
+                                              "ajettu.tmp", "hajo.tmp"};
 
 TEST_F(RaceProcess, EscWritesTheResultFilesInOrder) {
   EXPECT_EQ(run("waitfor Kisa\nwait 500\nkey Escape\n"), 0) << game.read("dialogs.log");
@@ -146,6 +149,40 @@ TEST_F(RaceProcess, MissingOrderFileEndsAsALostRace) {
             std::string::npos);
 }
 
+// Order files that are not files at all: a FIFO never blocks the program and
+// a device is never read; each is a fault explained like a missing file, and
+// the race ends lost.
+TEST_F(RaceProcess, AFifoOrADeviceAsAnOrderFileEndsAsALostRace) {
+  for (const char* name : {"vastus.tmp", "tiedot.tmp"}) {
+    SCOPED_TRACE(name);
+    fs::remove(game / "Data" / name);
+    if (std::string(name) == "vastus.tmp")
+      ASSERT_EQ(mkfifo((game / "Data" / name).c_str(), 0600), 0);
+    else
+      fs::create_symlink("/dev/zero", game / "Data" / name);
+    written.clear();
+    EXPECT_EQ(run("answer Yes\nanswer OK\nanswer Yes\n", 20), 0);
+    EXPECT_EQ(data("voitto.tmp"), "False\r\n");
+    EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
+    EXPECT_NE(dialogs.find("vikanro.52"), std::string::npos) << dialogs;
+    fs::remove(game / "Data" / name);
+    racefixture::order(game.path(), racefixture::sampleOrder());
+  }
+}
+
+// An options file the program may not read is a fault like any other, not
+// the end of the program: explained, then the race runs on the defaults.
+// (A folder in its place is unreadable even to root.)
+TEST_F(RaceProcess, AnUnreadableOptionsFileIsExplainedAndTheRaceRuns) {
+  fs::remove(game / "Data/setup.ini");
+  fs::create_directory(game / "Data/setup.ini");
+  EXPECT_EQ(run("answer Yes\nwaitfor Kisa\nwait 500\nkey Escape\n"), 0) << dialogs;
+  EXPECT_NE(dialogs.find("vikanro.75"), std::string::npos) << dialogs;
+  EXPECT_EQ(dialogs.find("vikanro.75"), dialogs.rfind("vikanro.75"));  // read once
+  EXPECT_EQ(data("voitto.tmp"), "False\r\n");
+  EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
+}
+
 // Refusing to go on in the fault handler ends the program at once; the
 // career program is still told the race was lost.
 TEST_F(RaceProcess, RefusingToGoOnStillReportsTheRace) {
@@ -187,8 +224,8 @@ TEST_P(ScriptedRace, WritesTheOutcome) {
   EXPECT_EQ(data("voitto.tmp"), std::string(row.voitto) + "\r\n");
   EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
   EXPECT_EQ(data("äänentaso.tmp"), "True\r\n");
-  EXPECT_EQ(written, (std::vector<std::string>{"äänentaso.tmp", "voitto.tmp", "ajettu.tmp",
-                                               "hajo.tmp"}));
+  EXPECT_EQ(written, (std::vector<std::string>{"voitto.tmp", "ajettu.tmp", "äänentaso.tmp",
+                                               "voitto.tmp", "ajettu.tmp", "hajo.tmp"}));
 }
 
 const std::vector<std::string> TestDrive = {"", " 50 ", " 4 ", " 35 ", "False", " 0 ", " 26 ", " 5 "};

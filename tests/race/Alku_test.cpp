@@ -1,6 +1,8 @@
 // Alku: the panel turned into the race state, and the tables it uses.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "FakeRace.h"
 
 using namespace kisa;
@@ -18,6 +20,8 @@ struct FigureRow {
   int powerFactor;
   float revRate;
 };
+// ctest shows the row by its name.
+void PrintTo(const FigureRow& row, std::ostream* os) { *os << row.what; }
 
 class AlkuFigures : public testing::TestWithParam<FigureRow> {};
 

@@ -1,6 +1,8 @@
 // The opponent, the finish and the result, the breakdowns.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "FakeRace.h"
 
 using namespace kisa;
@@ -67,6 +69,8 @@ struct FinishRow {
   const char* title;
   bool cheer;  // the crowd cheered when the player crossed
 };
+// ctest shows the row by its name.
+void PrintTo(const FinishRow& row, std::ostream* os) { *os << row.what; }
 
 class Finish : public testing::TestWithParam<FinishRow> {};
 

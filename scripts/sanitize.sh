@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang, into build-san/, through the compiler cache where there is one) and
+# runs the whole test suite under them. The libFuzzer targets are built too,
+# so they keep compiling; bench/fuzz/run.sh runs them.
+#
+#   scripts/sanitize.sh [ctest arguments...]
+#
+# Leaks in our own code fail a test; the leaks the system libraries keep for
+# the life of the process (fonts, the X and GL drivers, OpenAL) are listed in
+# scripts/lsan.supp. Any UBSan report ends the process that made it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+if [ ! -f build-san/build.ninja ]; then
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DPELVANTO2_SANITIZE=ON -DPELVANTO2_FUZZ=ON "${launcher[@]}"
+fi
+cmake --build build-san
+ctest --test-dir build-san --output-on-failure -j"$(nproc)" --timeout 600 "$@"

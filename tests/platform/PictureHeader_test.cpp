@@ -1,0 +1,92 @@
+// Picture sizes read from the header before anything is decoded, and the
+// loader refusing a picture whose header claims more than its kind may be.
+#include "platform/PictureHeader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/forms/Picture.h"
+#include "tests/support/Faults.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/Screens.h"
+
+using namespace forms;
+
+namespace {
+
+void put32le(std::string& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i));
+}
+
+// A 54-byte bitmap header claiming w x h pixels of 24 bits, without pixels.
+std::string bmpHeader(std::int32_t w, std::int32_t h) {
+  std::string b(54, '\0');
+  b[0] = 'B';
+  b[1] = 'M';
+  put32le(b, 10, 54);
+  put32le(b, 14, 40);
+  put32le(b, 18, static_cast<std::uint32_t>(w));
+  put32le(b, 22, static_cast<std::uint32_t>(h));
+  b[26] = 1;
+  b[28] = 24;
+  return b;
+}
+
+std::string fileBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(PictureHeader, SizesOfTheFourFormats) {
+  initScreens();
+  ScratchDir dir;
+  // Real files of each format, written by the platform's own savers.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 21, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_EQ(SDL_SaveBMP(s, (dir / "a.bmp").c_str()), 0);
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "a.png").c_str()), 0);
+  ASSERT_EQ(IMG_SaveJPG(s, (dir / "a.jpg").c_str(), 80), 0);
+  SDL_FreeSurface(s);
+  for (const char* name : {"a.bmp", "a.png", "a.jpg"}) {
+    auto size = pictures::headerSize(fileBytes(dir / name));
+    ASSERT_TRUE(size) << name;
+    EXPECT_EQ(size->width, 37) << name;
+    EXPECT_EQ(size->height, 21) << name;
+  }
+  // GIF: the screen 10 x 10, the first frame larger: the larger counts.
+  std::string gif = "GIF89a";
+  gif += std::string("\x0a\x00\x0a\x00\x00\x00\x00", 7);
+  gif += std::string("\x21\xf9\x04\x00\x00\x00\x00\x00", 8);  // an extension first
+  gif += std::string("\x2c\x00\x00\x00\x00\x30\x75\x30\x75\x00", 10);
+  auto g = pictures::headerSize(gif);
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->width, 30000);
+  EXPECT_EQ(g->height, 30000);
+  // A top-down bitmap has a negative height.
+  EXPECT_EQ(pictures::headerSize(bmpHeader(5, -7))->height, 7);
+  for (const char* bad : {"", "BM", "\x89PNG\r\n\x1a\n", "\xff\xd8\xff\xda", "GIF8", "text"})
+    EXPECT_FALSE(pictures::headerSize(bad)) << bad;
+}
+
+TEST(PictureHeader, AGiantHeaderIsRefusedBeforeDecoding) {
+  initScreens();
+  ScratchDir dir;
+  // 1 KB that claims 30000 x 30000: decoding it would cost gigabytes.
+  std::string giant = bmpHeader(30000, 30000) + std::string(970, '\x55');
+  auto car = dir.write("Kupla.car", giant);
+  EXPECT_EQ(faultOf([&] { Picture::load(car); }), fault::InvalidPicture);
+  EXPECT_EQ(faultOf([&] { Picture::load(car, pictures::MaxCar); }), fault::InvalidPicture);
+  // A car picture is at most 800 x 1100 position units.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_EQ(SDL_SaveBMP(s, (dir / "leveä.car").c_str()), 0);
+  SDL_FreeSurface(s);
+  EXPECT_EQ(faultOf([&] { Picture::load(dir / "leveä.car", pictures::MaxCar); }), fault::InvalidPicture);
+  EXPECT_EQ(Picture::load(dir / "leveä.car").width(), 60);
+  EXPECT_EQ(faultOf([&] { Picture::load(dir / "puuttuu.jpg"); }), fault::FileNotFound);
+}
+
+}  // namespace
