@@ -8,6 +8,7 @@
 #include "career/model/Pelitilanne.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
+#include "common/PrintFormReader.h"
 #include "common/Rnd.h"
 #include "platform/Fault.h"
 #include "platform/files.h"
@@ -54,9 +55,12 @@ std::string osaTeksti(int k, const OsaMainos& m) {
 
 // The dealer's price of a car: line 2 of its description.
 long long jalleenmyyjanHinta(const std::string& a) {
-  printform::Reader rivit(files::resolve(autonTiedotPolku(a)));
+  Guard heittava = Guard::rethrowing();
+  printform::Reader rivit(files::resolve(autonTiedotPolku(a)), heittava);
   rivit.skip();
-  return rivit.whole();
+  long long hinta = 0;
+  rivit.whole(hinta);
+  return hinta;
 }
 
 // A price text from a list of items on sale; empty or not a number is none.

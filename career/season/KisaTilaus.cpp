@@ -6,7 +6,9 @@
 #include "career/model/Kuva.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/TechnicalModel.h"
+#include "common/Guard.h"
 #include "common/PrintForm.h"
+#include "common/PrintFormReader.h"
 #include "common/Rnd.h"
 #include "common/äänet.h"
 #include "platform/files.h"
@@ -87,8 +89,11 @@ void kirjoitaLippu(std::string_view tiedosto, bool arvo) {
 }
 
 bool lueLippu(std::string_view tiedosto) {
-  printform::Reader r(dataTiedosto(tiedosto));
-  return r.truth();
+  Guard heittava = Guard::rethrowing();
+  printform::Reader r(dataTiedosto(tiedosto), heittava);
+  bool arvo = false;
+  r.truth(arvo);
+  return arvo;
 }
 
 double rataKerroin(std::string_view divisioona) {

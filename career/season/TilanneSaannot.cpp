@@ -3,17 +3,18 @@
 #include <memory>
 
 #include "common/Guard.h"
-#include "common/PrintForm.h"
+#include "common/PrintFormReader.h"
 #include "platform/files.h"
 
 std::optional<ÄänetDat> lueÄänetDat(Guard& g) {
-  std::unique_ptr<printform::Reader> r;
-  if (!g.step([&] { r = std::make_unique<printform::Reader>(files::resolve("Data\\äänet.dat")); }))
-    return std::nullopt;
+  std::vector<std::string> rivit;
+  if (!g.step([&] { rivit = files::readLines(files::resolve("Data\\äänet.dat")); })) return std::nullopt;
+  printform::Reader r(std::move(rivit), g);
   ÄänetDat d;
-  g.step([&] { d.musiikki = r->truth(); });
-  g.step([&] { r->skip(2); });
-  g.step([&] { d.voimakkuus = static_cast<int>(r->whole()); });
-  g.step([&] { r->skip(); });
+  r.truth(d.musiikki);
+  r.skip(2);
+  long long voimakkuus = 0;
+  if (r.whole(voimakkuus)) d.voimakkuus = static_cast<int>(voimakkuus);
+  r.skip();
   return d;
 }
