@@ -396,6 +396,11 @@ bool tarkistaValmius(Pelitilanne& t) {
   return false;
 }
 
+bool onRuisku(std::string_view kaasutin) {
+  const Kaasutin* k = etsi(kaasuttimet, kaasutin);
+  return k && k->ruisku;
+}
+
 // ---- the technical panel ------------------------------------------------------------------------
 
 std::string kierroksetTekstina(int rajoitin) {

@@ -29,6 +29,9 @@ struct MoottoriRivi {
 };
 const MoottoriRivi* moottoriRivi(std::string_view osa);
 
+// True when the carburettor slot's part is one of the injection systems.
+bool onRuisku(std::string_view kaasutin);
+
 // ---- readiness ---------------------------------------------------------------------------
 // The first thing that keeps the car from racing, in the order the player is
 // told about it ("Ei ole autoa!", "Sinulla ei ole moottoria!", ...), or ""
