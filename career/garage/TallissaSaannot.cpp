@@ -146,6 +146,20 @@ bool lueTalliAuto(std::string_view nimi, TalliAuto& a, Guard& g) {
   return talliRiveista(rivit, a, g);
 }
 
+std::vector<int> listattavat(const Pelitilanne& t) {
+  std::vector<int> listalla;
+  Guard hiljaa([](const Fault&) {});
+  for (int i = 0; i < static_cast<int>(t.TalliAutot.size()); ++i) {
+    long long nro = -1;
+    hiljaa.step([&] {
+      std::vector<std::string> rivit = files::readLines(talliTiedosto(t.TalliAutot[i], false));
+      if (!rivit.empty()) nro = printform::toWhole(rivit[0]);
+    });
+    if (nro == t.TilanneNro) listalla.push_back(i);
+  }
+  return listalla;
+}
+
 std::string tyostettyTeksti(const std::array<bool, Tyostoja>& tyostetty) {
   int k = 0;
   for (int i = 0; i < Tyostoja; ++i) {

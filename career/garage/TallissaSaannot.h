@@ -55,6 +55,11 @@ bool talliRiveista(const std::vector<std::string>& rivit, TalliAuto& a, Guard& g
 // Reads `<entry>.dat`; false (the fault at the guard) when it is not whole.
 bool lueTalliAuto(std::string_view nimi, TalliAuto& a, Guard& g);
 
+// The entries of `TalliAutot` the garage lists, as indexes into it: those
+// whose file starts with this career's game number. A file that is missing
+// or unreadable is not listed (the entry stays in the career's list).
+std::vector<int> listattavat(const Pelitilanne& t);
+
 // ---- the preview ------------------------------------------------------------------------------------
 // The lines shown beside the preview picture of a stored car.
 Tekstirivit esittelyRivit(const TalliAuto& a);

@@ -136,6 +136,18 @@ TEST_F(Talli, AFileThatCannotBeWrittenLeavesTheCarInUse) {
   EXPECT_TRUE(t.TalliAutot.empty());
 }
 
+TEST_F(Talli, OnlyThisCareersFilesAreListed) {
+  ASSERT_EQ(ajaTalliin(t, r, g), Sisaan::Ajettu);
+  otaAutoKayttoon(t, "Toinen", testiAuto(), kuva(), r);
+  ASSERT_EQ(ajaTalliin(t, r, g), Sisaan::Ajettu);
+  otaAutoKayttoon(t, "Kolmas", testiAuto(), kuva(), r);
+  ASSERT_EQ(ajaTalliin(t, r, g), Sisaan::Ajettu);
+  t.TalliAutot.push_back("Kadonnut   5");
+  EXPECT_EQ(listattavat(t), (std::vector<int>{0, 1, 2}));
+  inst.write("Data/talli/" + t.TalliAutot[1] + ".dat", " 17 \r\n");
+  EXPECT_EQ(listattavat(t), (std::vector<int>{0, 2}));
+}
+
 TEST_F(Talli, DrivingOutRefusesInOrder) {
   forms::Picture esikatselu = kuva();
   EXPECT_EQ(ajaUlos(t, 0, esikatselu, g), Ulos::TalliTyhja);
