@@ -54,7 +54,7 @@ class Asennus {
 Pelitilanne taysiUra() {
   Pelitilanne t;
   aloitaUusiTilanne(t, "Benchmark Ajaja", 10000);
-  t.AutoKuva = forms::Picture::filled(200, 80, forms::rgb(180, 20, 20));
+  t.AutoKuva = Kuva::tavuista("BM");
   t.Vetotapa = "Takaveto";
   t.Osa = {"5.0l-v8",          "32-venttiilinen",   "300-nokka",       "Monipisteruisku sport",
            "6-v säädettävä",   "6-p lyhyt",         "2-twinturbo",     "Iso cooler",

@@ -1,6 +1,6 @@
 // The career program: the start screen first, then the hub and its screens,
 // all over one career record that lives as long as the program.
-#include "career/menu/Ruudut.h"
+#include "career/Ruudut.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/Aloitus.h"
 #include "common/äänet.h"

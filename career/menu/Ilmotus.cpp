@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "career/menu/IlmoitusHistoria.h"
-#include "career/menu/Ruudut.h"
+#include "career/Ruudut.h"
+#include "career/Ruutuosat.h"
 #include "career/menu/Valikko.h"
 #include "common/Guard.h"
 #include "common/äänet.h"
@@ -13,17 +14,6 @@ using namespace forms;
 namespace ura {
 
 namespace {
-
-Label& varjoteksti(Form& f, const char* nimi, int indeksi, double x, double y, double w, double h, Color c,
-                   double koko) {
-  Label& l = f.add<Label>(nimi, indeksi);
-  l.move(x, y, w, h);
-  l.foreColor = c;
-  l.font.face = "Arial";
-  l.font.bold = true;
-  l.font.points = koko;
-  return l;
-}
 
 constexpr Color Varjo = colors::Black;
 constexpr double RivinVali = 480;       // history rows, from the top
@@ -35,8 +25,8 @@ constexpr Color Valo = colors::White;
 Ilmotus::Ilmotus(Ruudut& ruudut)
     : Form("Ilmotus"),
       otsikko(add<Label>("otsikko")),
-      texti0(varjoteksti(*this, "texti", 0, 695, 985, 4575, 2055, Varjo, 10)),
-      texti1(varjoteksti(*this, "texti", 1, 720, 960, 4575, 2055, Valo, 10)),
+      texti0(teksti(*this, "texti", 0, 695, 985, 4575, 2055, 10, Varjo)),
+      texti1(teksti(*this, "texti", 1, 720, 960, 4575, 2055, 10, Valo)),
       txt{},
       Text(add<Label>("Text")),
       Lista(add<ListBox>("Lista")),
@@ -58,8 +48,8 @@ Ilmotus::Ilmotus(Ruudut& ruudut)
   for (int rivi = 0; rivi < 6; ++rivi) {
     const std::string nimi = "txt" + std::to_string(rivi + 1);
     const double y = RivinVali * (rivi + 1);
-    txt[rivi][0] = &varjoteksti(*this, nimi.c_str(), 0, 210, y + 30, 5600, 330, Varjo, 9);
-    txt[rivi][1] = &varjoteksti(*this, nimi.c_str(), 1, 240, y, 5600, 330, Valo, 9);
+    txt[rivi][0] = &teksti(*this, nimi.c_str(), 0, 210, y + 30, 5600, 330, 9, Varjo);
+    txt[rivi][1] = &teksti(*this, nimi.c_str(), 1, 240, y, 5600, 330, 9, Valo);
   }
   Text.visible = false;
   Lista.visible = false;
@@ -124,21 +114,16 @@ void Ilmotus::Ilmoita(std::string_view viesti) {
 }
 
 void Ilmotus::sulje() {
-  for (const char* ruutu : {"Sijoitus", "Kisat"})
-    if (Kohde* k = ruudut_.etsiKohde(ruutu); k && k->visible()) k->hide();
+  for (KohdeId id : {KohdeId::Sijoitus, KohdeId::Kisat}) ruudut_.kohde(id).hide();
   hide();
   if (ruudut_.valikko().visible()) ruudut_.valikko().setFocus();
   Lista.clear();
   if (!texti0.caption.empty()) {
     texti0.caption.clear();
     texti1.caption.clear();
-    ruudut_.kohde("Sijoitus").load();
+    ruudut_.kohde(KohdeId::Sijoitus).load();
   }
   Timer1.enabled = false;
-}
-
-void Ilmoita(std::string_view viesti) {
-  if (auto* box = dynamic_cast<Ilmotus*>(App::get().findForm("Ilmotus"))) box->Ilmoita(viesti);
 }
 
 }  // namespace ura

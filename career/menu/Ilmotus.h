@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "career/menu/Korostus.h"
+#include "career/Ruutuosat.h"
 #include "platform/forms/forms.h"
 
 class Guard;
@@ -44,8 +44,5 @@ class Ilmotus : public forms::Form {
   Ruudut& ruudut_;
   Korostukset korostukset_;
 };
-
-// A notice from anywhere in the career program.
-void Ilmoita(std::string_view viesti);
 
 }  // namespace ura

@@ -1,10 +1,10 @@
 #include "career/menu/Valikko.h"
 
-#include "career/menu/Ruudut.h"
+#include "career/Naytto.h"
+#include "career/Ruudut.h"
 #include "career/menu/Salasanat.h"
 #include "career/menu/ValikkoSaannot.h"
 #include "career/model/Pelitilanne.h"
-#include "career/season/AloitusNaytto.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
 #include "common/Rnd.h"
@@ -15,23 +15,24 @@ using namespace forms;
 namespace ura {
 
 const ValikonKohde valikonKohteet[7] = {
-    {"Autokauppa", "Autot", "autokauppa"}, {"Tekniikka", "Tek", "tekniikka"}, {"Työstö", "Työstö", "työstö"},
-    {"Talli", "Tal", "talli"},             {"Taulukko", "Taulukko", "taulukko"}, {"Kisat", "Kisat", "kisat"},
-    {"Raha-asiat", "rahaasiat", "raha"}};
+    {"Autokauppa", "Autot", "autokauppa", KohdeId::Autot},
+    {"Tekniikka", "Tek", "tekniikka", KohdeId::Tek},
+    {"Työstö", "Työstö", "työstö", KohdeId::Työstö},
+    {"Talli", "Tal", "talli", KohdeId::Tal},
+    {"Taulukko", "Taulukko", "taulukko", KohdeId::Taulukko},
+    {"Kisat", "Kisat", "kisat", KohdeId::Kisat},
+    {"Raha-asiat", "rahaasiat", "raha", KohdeId::Rahaasiat}};
 
 namespace {
 
-const char* const suljettavat[] = {"Autot", "Tek",       "Tal",   "Työstö",   "Kisat",  "Taulukko",
-                                   "Rahaasiat", "Talli", "Säädöt", "Tallissa", "Tilanne"};
+constexpr KohdeId suljettavat[] = {KohdeId::Autot,     KohdeId::Tek,   KohdeId::Tal,    KohdeId::Työstö,
+                                   KohdeId::Kisat,     KohdeId::Taulukko, KohdeId::Rahaasiat, KohdeId::Talli,
+                                   KohdeId::Säädöt,    KohdeId::Tallissa, KohdeId::Tilanne};
 
-Label& teksti(Form& f, const char* nimi, int indeksi, double x, double y, double w, double koko, Color c,
+// The hub's labels are as high as their font needs.
+Label& valikonTeksti(Form& f, const char* nimi, int indeksi, double x, double y, double w, double koko, Color c,
               Align a = Align::Left) {
-  Label& l = f.add<Label>(nimi, indeksi);
-  l.move(x, y, w, koko * 30 + 60);
-  l.font = Font{"Arial", koko, true};
-  l.foreColor = c;
-  l.alignment = a;
-  return l;
+  return ura::teksti(f, nimi, indeksi, x, y, w, koko * 30 + 60, koko, c, a);
 }
 
 void asetaJosEri(Label& l, const std::string& arvo) {
@@ -40,22 +41,19 @@ void asetaJosEri(Label& l, const std::string& arvo) {
   App::get().invalidate();
 }
 
-constexpr Color Kulta = rgb(255, 214, 90);
-constexpr Color Vaalea = rgb(235, 235, 235);
-
 }  // namespace
 
 Valikko::Valikko(Ruudut& ruudut)
     : Form("Valikko"),
-      Otsikko(teksti(*this, "Label1", -1, 150, 150, 1950, 10, Vaalea)),
-      Rahaz(teksti(*this, "Rahaz", -1, 150, 420, 1950, 14, Kulta)),
-      Päiväys{&teksti(*this, "Päiväys", 0, 150, 870, 330, 10, Vaalea),
-              &teksti(*this, "Päiväys", 1, 480, 870, 600, 10, Vaalea),
-              &teksti(*this, "Päiväys", 2, 1110, 870, 1000, 10, Vaalea)},
+      Otsikko(valikonTeksti(*this, "Label1", -1, 150, 150, 1950, 10, Vaalea)),
+      Rahaz(valikonTeksti(*this, "Rahaz", -1, 150, 420, 1950, 14, Kulta)),
+      Päiväys{&valikonTeksti(*this, "Päiväys", 0, 150, 870, 330, 10, Vaalea),
+              &valikonTeksti(*this, "Päiväys", 1, 480, 870, 600, 10, Vaalea),
+              &valikonTeksti(*this, "Päiväys", 2, 1110, 870, 1000, 10, Vaalea)},
       Image{},
       nappi{},
-      Label3(teksti(*this, "Label3", -1, 0, 8280, 2250, 10, Vaalea, Align::Center)),
-      Label2(teksti(*this, "Label2", -1, 0, 8640, 2250, 10, Vaalea, Align::Center)),
+      Label3(valikonTeksti(*this, "Label3", -1, 0, 8280, 2250, 10, Vaalea, Align::Center)),
+      Label2(valikonTeksti(*this, "Label2", -1, 0, 8640, 2250, 10, Vaalea, Align::Center)),
       Tyhjä(add<PictureBox>("Tyhjä")),
       Timer1(add<Timer>("Timer1")),
       ruudut_(ruudut),
@@ -69,11 +67,8 @@ Valikko::Valikko(Ruudut& ruudut)
 
   for (int i = 0; i < 7; ++i) {
     const double y = 1230 + 1000.0 * i;
-    Image[i] = &add<forms::Image>("Image" + std::to_string(i + 1));
-    Image[i]->stretch = true;
-    Image[i]->move(495, y, 1260, 630);
-    Image[i]->mousePointer = MousePointer::Hand;
-    nappi[i] = &teksti(*this, ("nappi" + std::to_string(i + 1)).c_str(), -1, 0, y + 640, 2250, 12, Vaalea,
+    Image[i] = &kuvanappi(*this, "Image" + std::to_string(i + 1), 495, y, 1260, 630);
+    nappi[i] = &valikonTeksti(*this, ("nappi" + std::to_string(i + 1)).c_str(), -1, 0, y + 640, 2250, 12, Vaalea,
                        Align::Center);
     nappi[i]->caption = valikonKohteet[i].teksti;
     nappi[i]->mousePointer = MousePointer::Hand;
@@ -108,30 +103,25 @@ void Valikko::tick() {
   asetaJosEri(*Päiväys[0], std::to_string(t_.Kuukausi));
   asetaJosEri(*Päiväys[1], std::to_string(t_.Vuosi));
   asetaJosEri(*Päiväys[2], t_.Vuodenaika);
-  Kohde* k = ruudut_.etsiKohde(Nakyma);
-  if (!k || !k->visible() || k->left >= KohdePerilla) return;
-  k->left = liukuAskel(k->left, t_.Scrollaus);
+  if (!avattu_) return;
+  Kohde& k = ruudut_.kohde(*avattu_);
+  if (!k.visible() || k.left >= KohdePerilla) return;
+  k.left = liukuAskel(k.left, t_.Scrollaus);
   App::get().invalidate();
-  if (k->left >= KohdePerilla) k->perilla();
+  if (k.left >= KohdePerilla) k.perilla();
 }
 
 void Valikko::SuljeNakymat() {
-  for (const char* nimi : suljettavat)
-    if (Kohde* k = ruudut_.etsiKohde(nimi)) k->hide();
+  for (KohdeId id : suljettavat) ruudut_.kohde(id).hide();
 }
 
 void Valikko::avaa(int nro) {
-  Kohde& k = ruudut_.kohde(valikonKohteet[nro].nakyma);
+  Kohde& k = ruudut_.kohde(valikonKohteet[nro].id);
   k.ennenAvausta();
   Nakyma = valikonKohteet[nro].nakyma;
+  avattu_ = valikonKohteet[nro].id;
   k.move(KohdeAlku, 0, KohdeLeveys, k.height);
-  // Nothing guards this load: a screen whose picture is missing opens without it.
-  if (k.taustaPuuttuu()) {
-    try {
-      k.lataaTausta();
-    } catch (const Fault&) {
-    }
-  }
+  k.lataaTaustaJosPuuttuu();
   SuljeNakymat();
   k.show();
   k.avattu();

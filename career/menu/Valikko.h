@@ -3,9 +3,11 @@
 // picture buttons that slide their screens in beside it, the next music
 // track and quitting. Its timer keeps the labels in step with the career
 // record and moves the opened screen to its place.
+#include <optional>
 #include <string>
 
-#include "career/menu/Korostus.h"
+#include "career/Kohde.h"
+#include "career/Ruutuosat.h"
 #include "platform/forms/forms.h"
 
 class Guard;
@@ -48,6 +50,7 @@ class Valikko : public forms::Form {
   Ruudut& ruudut_;
   Pelitilanne& t_;
   Korostukset korostukset_;
+  std::optional<KohdeId> avattu_;  // the screen of `Nakyma`
 };
 
 // The seven destinations: the caption of the button, the key of its screen
@@ -56,6 +59,7 @@ struct ValikonKohde {
   const char* teksti;
   const char* nakyma;
   const char* kuva;
+  KohdeId id;
 };
 extern const ValikonKohde valikonKohteet[7];
 

@@ -30,7 +30,7 @@ void aloitaUusiTilanne(Pelitilanne& t, const std::string& pelaajanNimi, float al
 }
 
 void otaAutoKayttoon(Pelitilanne& t, const std::string& autoTiedosto, const AutoTiedot& a,
-                     forms::Picture kuva, Rnd& r) {
+                     Kuva kuva, Rnd& r) {
   t.AutoKuva = std::move(kuva);
   t.AutoTiedosto = autoTiedosto;
   t.AutoNimi = a.AutoNimi;
@@ -51,7 +51,7 @@ void otaAutoKayttoon(Pelitilanne& t, const std::string& autoTiedosto, const Auto
 }
 
 void poistaAutoKaytosta(Pelitilanne& t) {
-  t.AutoKuva = forms::Picture();
+  t.AutoKuva = Kuva();
   t.OsaRaja.fill(0);
   for (auto& osa : t.Osa) osa.clear();
   t.AutoNimi.clear();

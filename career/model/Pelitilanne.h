@@ -16,7 +16,7 @@
 #include "career/model/CarFiles.h"
 #include "career/model/Catalogues.h"
 #include "career/model/Series.h"
-#include "platform/forms/Picture.h"
+#include "career/model/Kuva.h"
 
 class Rnd;
 
@@ -57,7 +57,7 @@ struct Pelitilanne {
 
   // ---- car in use: identity ---------------------------------------------------------
   // A car is in use exactly when AutoKuva is not empty (the design's `Tyhjä`).
-  forms::Picture AutoKuva;
+  Kuva AutoKuva;
   std::string AutoNimi;
   std::string AutoTiedosto;  // base name of the car's files in Autot
   std::string Vetotapa;      // "Takaveto" or "Etuveto"
@@ -118,7 +118,7 @@ struct Pelitilanne {
   // ---- run-time only, never saved ----------------------------------------------------------
   bool AutoTallennus = false;    // next save goes under "AutoSave" without questions
   std::string KisaTyyppi;        // "Osakilpailu" or "Divisioona"
-  forms::Picture SponKuva;       // signed sponsor's logo; empty = none
+  Kuva SponKuva;                 // signed sponsor's logo; empty = none
 
   bool autoKaytossa() const { return !AutoKuva.empty(); }
   bool uraKaynnissa() const { return Vuosi != 0; }
@@ -151,7 +151,7 @@ void aloitaUusiTilanne(Pelitilanne& t, const std::string& pelaajanNimi, float al
 // -5..4 drawn from `r`, all four conditions 100, `AutojaYhteensa` + 1.
 // Afterwards the caller runs PaivitaOmaAuto (career/season/Rosters.h).
 void otaAutoKayttoon(Pelitilanne& t, const std::string& autoTiedosto, const AutoTiedot& auto_,
-                     forms::Picture kuva, Rnd& r);
+                     Kuva kuva, Rnd& r);
 
 // Removes the car from use (to the garage, or lost in a challenge): no
 // picture, limits 0, parts and identity texts empty, no machining, year and

@@ -8,7 +8,6 @@
 #include "common/PrintForm.h"
 #include "common/Rnd.h"
 #include "platform/files.h"
-#include "platform/forms/Dialogs.h"
 
 namespace fs = std::filesystem;
 
@@ -57,11 +56,11 @@ void lueLista(KenttaLukija& r, std::vector<NimiJaHinta>& lista) {
   }
 }
 
-void lueKuva(KenttaLukija& r, Pelitilanne& t, Guard& g, const fs::path& kuva) {
+void lueKuvaLippu(KenttaLukija& r, Pelitilanne& t, Guard& g, const fs::path& kuva) {
   std::string lippu;
   if (!r.teksti(lippu)) return;
-  if (lippu == "0") t.AutoKuva = forms::Picture();
-  if (lippu == "1") g.step([&] { t.AutoKuva = forms::Picture::load(kuva); });
+  if (lippu == "0") t.AutoKuva = Kuva();
+  if (lippu == "1") g.step([&] { t.AutoKuva = lueKuvaTiedosto(kuva); });
 }
 
 }  // namespace
@@ -146,7 +145,7 @@ std::vector<std::string> tilanneRiveiksi(const Pelitilanne& t) {
 bool tilanneRiveista(const std::vector<std::string>& rivit, Pelitilanne& t, Guard& g,
                      const fs::path& kuva) {
   KenttaLukija r(rivit, g);
-  lueKuva(r, t, g, kuva);
+  lueKuvaLippu(r, t, g, kuva);
   r.single(t.Raha);
   r.teksti(t.PelaajanNimi);
   r.kokonais(t.Kuukausi);
@@ -206,7 +205,7 @@ bool kirjoitaTilanne(const Pelitilanne& t, std::string_view nimi, Guard& g) {
     files::writeLines(polku, tilanneRiveiksi(t));
   });
   if (kirjoitettu && t.autoKaytossa())
-    g.step([&] { t.AutoKuva.save(turvallinen(tallennusKuvaPolku(nimi), nimi)); });
+    g.step([&] { kirjoitaKuvaTiedosto(t.AutoKuva, turvallinen(tallennusKuvaPolku(nimi), nimi)); });
   return kirjoitettu;
 }
 
@@ -236,8 +235,8 @@ Esikatselu lueEsikatselu(std::string_view nimi, Guard& g) {
   KenttaLukija r(rivit, g);
   std::string lippu, ohi;
   if (r.teksti(lippu)) {
-    if (lippu == "0") e.kuva = forms::Picture();
-    if (lippu == "1") g.step([&] { e.kuva = forms::Picture::load(kuva); });
+    if (lippu == "0") e.kuva = Kuva();
+    if (lippu == "1") g.step([&] { e.kuva = lueKuvaTiedosto(kuva); });
   }
   std::string* kohteet[] = {&e.raha, &e.pelaaja, &ohi, &e.vuosi, &ohi, &ohi, &e.sponsorimaksu,
                             &ohi, &e.autojaYhteensa, &e.hp, &ohi, &ohi, &ohi, &e.sarja,
@@ -260,7 +259,7 @@ std::vector<std::string> esikatseluRivit(const Esikatselu& e) {
 
 // ---- the career number --------------------------------------------------------------------------
 
-int lueTilanneNro(Rnd& r, Guard& g) {
+TilanneNroLuku lueTilanneNro(Rnd& r, Guard& g) {
   std::vector<std::string> rivit;
   long long arvo = 0;
   bool saatu = false;
@@ -271,11 +270,8 @@ int lueTilanneNro(Rnd& r, Guard& g) {
       if (arvo >= INT_MAX) throw Fault(fault::Overflow, TilanneNroTiedosto);
     });
   }
-  if (!saatu) {
-    forms::MsgBox(TilanneNroPuuttuu);
-    arvo = r.draw(10000);
-  }
-  return static_cast<int>(arvo + 1);
+  if (!saatu) arvo = r.draw(10000);
+  return {static_cast<int>(arvo + 1), !saatu};
 }
 
 void kirjoitaTilanneNro(int nro) {

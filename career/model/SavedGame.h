@@ -30,7 +30,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/forms/Picture.h"
+#include "career/model/Kuva.h"
 
 class Guard;
 class Rnd;
@@ -85,7 +85,7 @@ Luku lueTilanne(std::string_view nimi, Pelitilanne& t, Guard& g);
 struct Esikatselu {
   // What happens to the preview picture: nullopt = it stays as it was (line 1
   // neither "0" nor "1", or a missing .kuv), an empty picture = it is cleared.
-  std::optional<forms::Picture> kuva;
+  std::optional<Kuva> kuva;
   // Lines 2, 3, 5, 8, 10, 11, 15, 16 exactly as read.
   std::string raha, pelaaja, vuosi, sponsorimaksu, autojaYhteensa, hp, sarja, autoNimi;
 };
@@ -96,9 +96,13 @@ std::vector<std::string> esikatseluRivit(const Esikatselu& e);
 // ---- the career number --------------------------------------------------------------------------
 // The `TilanneNro` of a new program run: the number on the first line of
 // `Data\TilanneNro.dat` plus 1. When the file is missing (reported through the
-// guard first), empty or not a number, the player is told with a message box
-// and a number drawn as floor(10000 x rnd) stands in for the line.
-int lueTilanneNro(Rnd& r, Guard& g);
+// guard first), empty or not a number, a number drawn as floor(10000 x rnd)
+// stands in for the line and the player is to be told.
+struct TilanneNroLuku {
+  int nro;
+  bool puuttui;  // the screen tells the player with TilanneNroPuuttuu
+};
+TilanneNroLuku lueTilanneNro(Rnd& r, Guard& g);
 // Writes the number as the file's only line (a new career). Throws its fault.
 void kirjoitaTilanneNro(int nro);
 

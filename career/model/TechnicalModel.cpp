@@ -7,7 +7,6 @@
 
 #include "career/model/Pelitilanne.h"
 #include "common/PrintForm.h"
-#include "platform/forms/Dialogs.h"
 
 namespace {
 
@@ -387,13 +386,10 @@ std::string valmiusPuute(const Pelitilanne& t) {
   return {};
 }
 
-bool tarkistaValmius(Pelitilanne& t) {
-  t.AutoKesken = false;
+std::string tarkistaValmius(Pelitilanne& t) {
   std::string puute = valmiusPuute(t);
-  if (puute.empty()) return true;
-  forms::MsgBox(puute);
-  t.AutoKesken = true;
-  return false;
+  t.AutoKesken = !puute.empty();
+  return puute;
 }
 
 bool onRuisku(std::string_view kaasutin) {

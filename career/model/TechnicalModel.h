@@ -38,9 +38,10 @@ bool onRuisku(std::string_view kaasutin);
 // when the car is complete. Turbo, cooler and exhaust pipe are optional; a
 // front-wheel-drive car needs no rear axle.
 std::string valmiusPuute(const Pelitilanne& t);
-// The readiness check: sets `AutoKesken` from valmiusPuute and, when
-// something is missing, shows it in a message box. True when the car can race.
-bool tarkistaValmius(Pelitilanne& t);
+// The readiness check: sets `AutoKesken` from valmiusPuute and returns what
+// is missing ("" when the car can race); the screen shows it in a message
+// box (career/Ruutuosat.h: autoValmis).
+std::string tarkistaValmius(Pelitilanne& t);
 
 // ---- the technical panel ("Autosi tekniset tiedot") -----------------------------------------
 // The panel's texts after running the model; the screen only puts them in

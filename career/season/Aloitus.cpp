@@ -3,11 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "career/menu/Ruudut.h"
+#include "career/Ruudut.h"
+#include "career/season/Tilanne.h"
 #include "career/model/CarFiles.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/SavedGame.h"
-#include "career/season/AloitusNaytto.h"
+#include "career/Naytto.h"
 #include "career/season/AloitusSaannot.h"
 #include "career/season/UusiTilanne.h"
 #include "common/Guard.h"
@@ -24,23 +25,8 @@ namespace {
 constexpr Color Teksti = rgb(240, 240, 240);
 constexpr Color Korostettu = rgb(255, 214, 90);
 
-Label& teksti(Form& f, const char* nimi, int indeksi, double x, double y, double w, double h, double koko,
-              Color c = Teksti, Align a = Align::Left) {
-  Label& l = f.add<Label>(nimi, indeksi);
-  l.move(x, y, w, h);
-  l.font = Font{"Arial", koko, true};
-  l.foreColor = c;
-  l.alignment = a;
-  return l;
-}
-
-Image& kuvanappi(Form& f, const char* nimi, double y) {
-  Image& i = f.add<Image>(nimi);
-  i.stretch = true;
-  i.move(570, y, 160, 80);
-  i.mousePointer = MousePointer::Hand;
-  return i;
-}
+// The start screen counts in pixels; its picture buttons stand in one column.
+Image& kuvanappi(Form& f, const char* nimi, double y) { return ura::kuvanappi(f, nimi, 570, y, 160, 80); }
 
 // The caption stands on a dark plate under its picture, readable over any background.
 Label& kuvanapinTeksti(Form& f, const char* nimi, const char* caption, double y) {
@@ -84,12 +70,12 @@ Aloitus::Aloitus(Ruudut& ruudut)
   backColor = colors::Black;
   Otsikko.caption = "Pelvanto2";
 
-  teksti(*this, "Label1", -1, Sarake, 144, 120, 22, 10).caption = "Nimi :";
+  teksti(*this, "Label1", -1, Sarake, 144, 120, 22, 10, Teksti).caption = "Nimi :";
   Nimiz.move(Arvot, 140, 200, 24);
   Nimiz.maxLength = 20;
   Nimiz.font = Font{"Arial", 10, true};
   Nimiz.setText("**Oma nimi**");
-  teksti(*this, "Label2", -1, Sarake, 182, 120, 22, 10).caption = "Vaikeustaso :";
+  teksti(*this, "Label2", -1, Sarake, 182, 120, 22, 10, Teksti).caption = "Vaikeustaso :";
   Command4.caption = "<";
   Command4.move(Arvot, 180, 26, 24);
   Command5.caption = ">";
@@ -98,9 +84,9 @@ Aloitus::Aloitus(Ruudut& ruudut)
   taso.tag = "1";
   Command4.onClick = [this] { vaihdaTasoa(-1); };
   Command5.onClick = [this] { vaihdaTasoa(+1); };
-  teksti(*this, "Label9", -1, Sarake, 220, 120, 22, 10).caption = "Alotusraha :";
+  teksti(*this, "Label9", -1, Sarake, 220, 120, 22, 10, Teksti).caption = "Alotusraha :";
   summa.caption = "10000";
-  teksti(*this, "Label8", -1, Sarake, 256, 200, 22, 10).caption = "Vuosi 1990";
+  teksti(*this, "Label8", -1, Sarake, 256, 200, 22, 10, Teksti).caption = "Vuosi 1990";
 
   Image1.onClick = Label6.onClick = [this] { UusiTilanne(ruudut_); };
   Image3.onClick = Label4.onClick = [this] { vanhaTilanne(); };
@@ -119,7 +105,7 @@ Aloitus::Aloitus(Ruudut& ruudut)
   lataustausta.backColor = colors::Black;
   lataustausta.border = true;
   lataustausta.visible = false;
-  Label& latausteksti = teksti(*this, "Label3", -1, 10, 6, 150, 20, 10);
+  Label& latausteksti = teksti(*this, "Label3", -1, 10, 6, 150, 20, 10, Teksti);
   latausteksti.caption = "Ladataan peliä..";
   latausteksti.setContainer(&lataustausta);
   Lataa.setContainer(&lataustausta);
@@ -143,7 +129,11 @@ void Aloitus::kaynnista() {
   g.step([] { ResonVaihto(); });
   g.step([&] { picture = LoadPicture("kuvat\\aloitus.jpg"); });
   liukuValmis_ = false;
-  g.step([&] { t_.TilanneNro = lueTilanneNro(rng(), g); });
+  g.step([&] {
+    const TilanneNroLuku nro = lueTilanneNro(rng(), g);
+    if (nro.puuttui) MsgBox(TilanneNroPuuttuu);
+    t_.TilanneNro = nro.nro;
+  });
   g.step([&] {
     lataustausta.visible = false;
     texti0.left = TiedoteAlku;
@@ -174,9 +164,7 @@ void Aloitus::asetukset() {
 }
 
 void Aloitus::vanhaTilanne() {
-  Kohde& tilanne = ruudut_.kohde("Tilanne");
-  tilanne.move((12000 - tilanne.width) / 2, 0);
-  tilanne.show();
+  ruudut_.ruutu<Tilanne>().avaaAlusta();
 }
 
 void Aloitus::lopeta() {

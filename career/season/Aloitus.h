@@ -4,7 +4,7 @@
 // cars, two settings) and lets the notice slide in; from here the player
 // starts a new career, opens a saved one, starts the settings program or
 // quits. The screen counts in pixels.
-#include "career/menu/Korostus.h"
+#include "career/Ruutuosat.h"
 #include "platform/forms/forms.h"
 
 class Guard;

@@ -5,7 +5,7 @@
 #include "career/market/Sponsoritarjous.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Pohja.h"
-#include "career/menu/Ruudut.h"
+#include "career/Ruudut.h"
 #include "career/menu/Valikko.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/SavedGame.h"
@@ -38,7 +38,7 @@ void sponsoritarjoukset(Ruudut& r, Guard& g) {
     });
 }
 
-void tausta(Ruudut& r, Guard& g, const char* ruutu) {
+void tausta(Ruudut& r, Guard& g, KohdeId ruutu) {
   g.step([&] { r.kohde(ruutu).lataaTausta(); });
 }
 
@@ -51,24 +51,21 @@ constexpr Latausvaihe latausvaiheet[] = {
     },
     [](Ruudut& r, Guard& g) { g.step([&] { r.valikko().picture = LoadPicture("kuvat\\vasen3.jpg"); }); },
     [](Ruudut& r, Guard& g) {
-      tausta(r, g, "Autot");
-      tausta(r, g, "Tek");
+      tausta(r, g, KohdeId::Autot);
+      tausta(r, g, KohdeId::Tek);
     },
     [](Ruudut& r, Guard& g) {
-      g.step([&] {
-        Picture ikkuna = LoadPicture("kuvat\\moottori4.jpg");
-        if (auto* p = dynamic_cast<PictureBox*>(r.kohde("Tek").find("Ikkuna"))) p->setPicture(ikkuna);
-      });
+      g.step([&] { r.kohde(KohdeId::Tek).ikkunakuva(LoadPicture("kuvat\\moottori4.jpg")); });
     },
-    [](Ruudut& r, Guard& g) { tausta(r, g, "Työstö"); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, "Tal"); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, "Talli"); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, "Taulukko"); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, "Rahaasiat"); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, "Kisat"); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, "Säädöt"); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, "Lehti"); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, "Veto"); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Työstö); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Tal); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Talli); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Taulukko); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Rahaasiat); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Kisat); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Säädöt); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Lehti); },
+    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Veto); },
 };
 
 void avaaValikko(Ruudut& r) {

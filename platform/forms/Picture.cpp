@@ -63,6 +63,13 @@ Picture Picture::load(const std::filesystem::path& path) {
   return fromSurface(s);
 }
 
+Picture Picture::fromBytes(std::string_view bytes, const std::string& name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!s) throw Fault(fault::InvalidPicture, name);
+  return fromSurface(s);
+}
+
 Picture Picture::filled(int w, int h, Color c) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, redOf(c), greenOf(c), blueOf(c)));

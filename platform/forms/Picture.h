@@ -5,6 +5,7 @@
 // picture at all" (the design's `Tyhjä`): a default-constructed Picture.
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/forms/Types.h"
@@ -20,6 +21,8 @@ class Picture {
   Picture() = default;
   // Missing file: Fault 53; a file that is not a picture: Fault 481.
   static Picture load(const std::filesystem::path& path);
+  // A picture file's bytes already in memory; not a picture: Fault 481.
+  static Picture fromBytes(std::string_view bytes, const std::string& name = {});
   // Takes ownership of the surface (converted to 32-bit ARGB).
   static Picture fromSurface(SDL_Surface* surface);
   static Picture filled(int width, int height, Color color);

@@ -63,10 +63,11 @@ inline void asennaAuto(const TestInstallation& inst, const std::string& nimi, in
 #include <gtest/gtest.h>
 
 #include "career/model/Pelitilanne.h"
+#include "tests/support/Kuvat.h"
 
 inline Pelitilanne taysiTilanne() {
   Pelitilanne t;
-  t.AutoKuva = forms::Picture::filled(6, 3, forms::rgb(200, 10, 10));
+  t.AutoKuva = testiKuva(6, 3, forms::rgb(200, 10, 10));
   t.Raha = 123456.5f;
   t.PelaajanNimi = "Äijä Öhman";
   t.Kuukausi = 7;

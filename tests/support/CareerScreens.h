@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "career/menu/Ruudut.h"
+#include "career/Ruudut.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/Aloitus.h"
 #include "common/FaultHandler.h"

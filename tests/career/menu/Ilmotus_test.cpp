@@ -87,11 +87,11 @@ TEST_F(IlmotusTest, AnEmptyMessageShowsOnlyTheHistory) {
 }
 
 TEST_F(IlmotusTest, SuljeClosesEmptiesTheHistoryAndReturnsToTheHub) {
-  Kohde& kisat = ruudut.kohde("Kisat");
+  Kohde& kisat = ruudut.kohde(KohdeId::Kisat);
   kisat.show();
   box.lisaaHistoriaan("rivi");
   box.Ilmoita("Viesti");
-  EXPECT_FALSE(ruudut.kohde("Sijoitus").loaded());
+  EXPECT_FALSE(ruudut.kohde(KohdeId::Sijoitus).loaded());
   App::get().click(box.nappiTeksti);
   EXPECT_FALSE(box.visible());
   EXPECT_FALSE(kisat.visible());
@@ -99,8 +99,8 @@ TEST_F(IlmotusTest, SuljeClosesEmptiesTheHistoryAndReturnsToTheHub) {
   EXPECT_EQ(box.Lista.listCount(), 0);
   EXPECT_EQ(box.texti0.caption, "");
   EXPECT_EQ(box.texti1.caption, "");
-  EXPECT_TRUE(ruudut.kohde("Sijoitus").loaded());
-  EXPECT_FALSE(ruudut.kohde("Sijoitus").visible());
+  EXPECT_TRUE(ruudut.kohde(KohdeId::Sijoitus).loaded());
+  EXPECT_FALSE(ruudut.kohde(KohdeId::Sijoitus).visible());
   EXPECT_FALSE(box.Timer1.enabled);
 }
 

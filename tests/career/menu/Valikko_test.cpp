@@ -62,18 +62,21 @@ TEST_F(ValikkoTest, LabelsFollowTheRecordWithinOneTick) {
 
 TEST_F(ValikkoTest, EachButtonSlidesItsScreenInBesideTheHub) {
   const char* ruudunNimet[] = {"Autot", "Tek", "Työstö", "Tal", "Taulukko", "Kisat", "Rahaasiat"};
+  const KohdeId ruudut7[] = {KohdeId::Autot,    KohdeId::Tek,   KohdeId::Työstö,   KohdeId::Tal,
+                             KohdeId::Taulukko, KohdeId::Kisat, KohdeId::Rahaasiat};
   for (int i = 0; i < 7; ++i) {
     App::get().click(*v.Image[i]);
-    Kohde& k = ruudut.kohde(ruudunNimet[i]);
+    Kohde& k = ruudut.kohde(ruudut7[i]);
+    EXPECT_EQ(k.name(), ruudunNimet[i]);
     EXPECT_EQ(v.Nakyma, valikonKohteet[i].nakyma);
     EXPECT_TRUE(k.visible());
     EXPECT_EQ(k.left, KohdeAlku);
     EXPECT_EQ(k.width, KohdeLeveys);
     EXPECT_FALSE(k.picture.empty()) << ruudunNimet[i];
     EXPECT_TRUE(v.active());
-    for (const char* muu : ruudunNimet)
-      if (muu != ruudunNimet[i]) {
-        EXPECT_FALSE(ruudut.kohde(muu).visible()) << muu;
+    for (KohdeId muu : ruudut7)
+      if (muu != ruudut7[i]) {
+        EXPECT_FALSE(ruudut.kohde(muu).visible()) << ruudut.kohde(muu).name();
       }
     // 70 x 8 units a tick: 18 ticks from -7500 to 2260.
     EXPECT_EQ(liukuPerille(k), 18);
@@ -82,7 +85,7 @@ TEST_F(ValikkoTest, EachButtonSlidesItsScreenInBesideTheHub) {
 }
 
 TEST_F(ValikkoTest, OpeningTheSameScreenAgainRestartsTheSlide) {
-  Kohde& autot = ruudut.kohde("Autot");
+  Kohde& autot = ruudut.kohde(KohdeId::Autot);
   App::get().click(*v.nappi[0]);
   liukuPerille(autot);
   App::get().click(*v.nappi[0]);
@@ -93,8 +96,8 @@ TEST_F(ValikkoTest, OpeningTheSameScreenAgainRestartsTheSlide) {
 TEST_F(ValikkoTest, WithoutScrollingAScreenNeverMoves) {
   t.Scrollaus = 0;
   App::get().click(*v.Image[5]);
-  EXPECT_EQ(liukuPerille(ruudut.kohde("Kisat")), 0);
-  EXPECT_EQ(ruudut.kohde("Kisat").left, KohdeAlku);
+  EXPECT_EQ(liukuPerille(ruudut.kohde(KohdeId::Kisat)), 0);
+  EXPECT_EQ(ruudut.kohde(KohdeId::Kisat).left, KohdeAlku);
 }
 
 TEST(ValikkoSaannot, SlideStepStopsBesideTheHub) {
@@ -109,21 +112,21 @@ TEST(ValikkoSaannot, SlideStepStopsBesideTheHub) {
 
 TEST_F(ValikkoTest, AClickOnTheHubsBackgroundHidesTheDestinations) {
   App::get().click(*v.Image[1]);
-  ASSERT_TRUE(ruudut.kohde("Tek").visible());
-  ruudut.kohde("Tilanne").show();
+  ASSERT_TRUE(ruudut.kohde(KohdeId::Tek).visible());
+  ruudut.kohde(KohdeId::Tilanne).show();
   v.setFocus();
   const PixelRect r = v.pixelRect();
   App::get().mouseButton(r.x + 3, r.y + 250, buttons::Left, true, 1);
   App::get().mouseButton(r.x + 3, r.y + 250, buttons::Left, false, 1);
-  EXPECT_FALSE(ruudut.kohde("Tek").visible());
-  EXPECT_FALSE(ruudut.kohde("Tilanne").visible());
+  EXPECT_FALSE(ruudut.kohde(KohdeId::Tek).visible());
+  EXPECT_FALSE(ruudut.kohde(KohdeId::Tilanne).visible());
 }
 
 TEST_F(ValikkoTest, AMissingBackgroundOpensTheScreenWithoutIt) {
   asennus.poista("kuvat/kisa.jpg");
   App::get().click(*v.Image[5]);
-  EXPECT_TRUE(ruudut.kohde("Kisat").visible());
-  EXPECT_TRUE(ruudut.kohde("Kisat").picture.empty());
+  EXPECT_TRUE(ruudut.kohde(KohdeId::Kisat).visible());
+  EXPECT_TRUE(ruudut.kohde(KohdeId::Kisat).picture.empty());
   EXPECT_TRUE(dialogLog().empty());
 }
 

@@ -5,10 +5,11 @@
 
 #include "common/Rnd.h"
 #include "tests/support/CareerFixture.h"
+#include "tests/support/Kuvat.h"
 
 namespace {
 
-forms::Picture kuva() { return forms::Picture::filled(8, 4, forms::Color{}); }
+Kuva kuva() { return testiKuva(8, 4); }
 
 TEST(Pelitilanne, EmptyUntilACareerStarts) {
   Pelitilanne t;

@@ -6,6 +6,7 @@
 #include "common/Rnd.h"
 #include "platform/files.h"
 #include "tests/support/CareerFixture.h"
+#include "tests/support/Kuvat.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(SavedGame, RoundTripKeepsEveryField) {
   EXPECT_EQ(lueTilanne("ura", luettu, g), Luku::Ehja);
   EXPECT_TRUE(g.codes.empty());
   odotaSamatTallennetut(t, luettu);
-  EXPECT_EQ(luettu.AutoKuva.width(), 6);
+  EXPECT_EQ(kuvanLeveys(luettu.AutoKuva), 6);
 
   // Lines land where the layout puts them.
   std::vector<std::string> r = rivit(inst, "Ura");
@@ -209,7 +210,7 @@ TEST(SavedGame, ReadsAnOriginalStyleSaveByteByByte) {
   inst.write("Data/tilanteet/Alkup.sav", s);
 
   Pelitilanne t = vanhaTilanne();
-  t.AutoKuva = forms::Picture::filled(2, 2, 0);
+  t.AutoKuva = testiKuva(2, 2);
   RecordingGuard g;
   EXPECT_EQ(lueTilanne("Alkup", t, g), Luku::Ehja);
   EXPECT_TRUE(g.codes.empty());
@@ -237,7 +238,7 @@ TEST(SavedGame, PictureFlag) {
   RecordingGuard g;
   kirjoitaTilanne(taysiTilanne(), "Ura", g);
   std::vector<std::string> r = rivit(inst, "Ura");
-  forms::Picture vanha = forms::Picture::filled(2, 2, 0);
+  Kuva vanha = testiKuva(2, 2);
 
   struct Tapaus {
     const char* lippu;
@@ -261,7 +262,7 @@ TEST(SavedGame, PictureFlag) {
     t.AutoKuva = vanha;
     RecordingGuard k;
     lueTilanne("Kuva", t, k);
-    EXPECT_EQ(t.AutoKuva.empty() ? 0 : t.AutoKuva.width(), c.leveys) << c.lippu;
+    EXPECT_EQ(kuvanLeveys(t.AutoKuva), c.leveys) << c.lippu;
     EXPECT_EQ(k.codes, c.viat) << c.lippu;
   }
 }
@@ -331,7 +332,7 @@ TEST(SavedGame, Preview) {
   kirjoitaTilanne(t, "Ura", g);
   Esikatselu e = lueEsikatselu("Ura", g);
   ASSERT_TRUE(e.kuva.has_value());
-  EXPECT_EQ(e.kuva->width(), 6);
+  EXPECT_EQ(kuvanLeveys(*e.kuva), 6);
   EXPECT_EQ(esikatseluRivit(e),
             (std::vector<std::string>{"Rahatilanne  123456,5 ", "Nimi Äijä Öhman", "Divisioonassa Scandi",
                                       "vuosi  1993 ", "Sponsorimaksu  1500 ", "Käyttöauto : ",
@@ -353,8 +354,8 @@ TEST(SavedGame, CareerNumber) {
   RecordingGuard g;
 
   inst.write("Data/TilanneNro.dat", " 41 \r\n");
-  EXPECT_EQ(lueTilanneNro(r, g), 42);
-  EXPECT_TRUE(forms::dialogLog().empty());
+  EXPECT_EQ(lueTilanneNro(r, g).nro, 42);
+  EXPECT_FALSE(lueTilanneNro(r, g).puuttui);
 
   kirjoitaTilanneNro(42);
   EXPECT_EQ(inst.read("Data/TilanneNro.dat"), " 42 \r\n");
@@ -369,14 +370,12 @@ TEST(SavedGame, CareerNumber) {
   for (const Tapaus& c : tapaukset) {
     std::filesystem::remove(inst.dir / "Data/TilanneNro.dat");
     if (c.sisalto) inst.write("Data/TilanneNro.dat", c.sisalto);
-    forms::clearDialogLog();
     RecordingGuard k;
-    int nro = lueTilanneNro(r, k);
-    EXPECT_GE(nro, 1);
-    EXPECT_LE(nro, 10000);
+    const TilanneNroLuku luku = lueTilanneNro(r, k);
+    EXPECT_GE(luku.nro, 1);
+    EXPECT_LE(luku.nro, 10000);
     EXPECT_EQ(k.codes, c.viat);
-    ASSERT_EQ(forms::dialogLog().size(), 1u);
-    EXPECT_EQ(forms::dialogLog()[0].prompt, TilanneNroPuuttuu);
+    EXPECT_TRUE(luku.puuttui);
   }
 }
 

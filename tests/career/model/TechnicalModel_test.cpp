@@ -7,6 +7,7 @@
 
 #include "career/model/Pelitilanne.h"
 #include "tests/support/CareerFixture.h"
+#include "tests/support/Kuvat.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST(TechnicalModel, ReadinessNamesTheFirstMissingPartInOrder) {
   TestInstallation inst;
   Pelitilanne t = esimerkki();
   EXPECT_EQ(valmiusPuute(t), "Ei ole autoa!");
-  t.AutoKuva = forms::Picture::filled(4, 4, forms::Color{});
+  t.AutoKuva = testiKuva(4, 4);
   EXPECT_EQ(valmiusPuute(t), "");
 
   // Emptied one by one in the order of the check: each gives its message.
@@ -219,14 +220,12 @@ TEST(TechnicalModel, ReadinessNamesTheFirstMissingPartInOrder) {
   etuveto.Vetotapa = "Etuveto";
   etuveto.Osa[luokka::Perä] = "";
   etuveto.Osa[luokka::Turbo] = etuveto.Osa[luokka::Cooler] = etuveto.Osa[luokka::Putkisto] = "";
-  EXPECT_TRUE(tarkistaValmius(etuveto));
+  EXPECT_EQ(tarkistaValmius(etuveto), "");
   EXPECT_FALSE(etuveto.AutoKesken);
 
   etuveto.Osa[luokka::Kumit] = "";
-  EXPECT_FALSE(tarkistaValmius(etuveto));
+  EXPECT_EQ(tarkistaValmius(etuveto), "Sinulla ei ole kumeja!");
   EXPECT_TRUE(etuveto.AutoKesken);
-  ASSERT_EQ(forms::dialogLog().size(), 1u);
-  EXPECT_EQ(forms::dialogLog()[0].prompt, "Sinulla ei ole kumeja!");
 }
 
 TEST(TechnicalModel, PanelTexts) {

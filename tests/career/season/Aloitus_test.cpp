@@ -7,7 +7,7 @@
 
 #include "career/model/SavedGame.h"
 #include "career/season/Aloitus.h"
-#include "career/season/AloitusNaytto.h"
+#include "career/Naytto.h"
 #include "career/season/AloitusSaannot.h"
 #include "tests/support/CareerScreens.h"
 
@@ -138,7 +138,7 @@ TEST_F(AloitusTest, TheSettingsProgramStartsWithoutWaiting) {
 TEST_F(AloitusTest, OldCareerOpensTheSaveScreenWithItsWayBack) {
   Aloitus& a = aloitus();
   App::get().click(a.Label4);
-  Kohde& tilanne = ruudut->kohde("Tilanne");
+  Kohde& tilanne = ruudut->kohde(KohdeId::Tilanne);
   EXPECT_TRUE(tilanne.visible());
   EXPECT_FALSE(tilanne.picture.empty());
   App::get().click(tilanne.get<Label>("Takas"));

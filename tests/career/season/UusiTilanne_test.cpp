@@ -60,10 +60,11 @@ TEST_F(UusiTilanneTest, SetsUpTheCareerAndHandsOverToTheHub) {
   // 14 growths of 100 and 5 for each of the 112 roster rows.
   EXPECT_NEAR(a.latausleveys() - alkuleveys, 1400 + 5 * 112, 1e-6);
 
-  for (const char* ruutu : {"Autot", "Tek", "Työstö", "Tal", "Talli", "Taulukko", "Rahaasiat", "Kisat", "Säädöt",
-                            "Lehti", "Veto"})
-    EXPECT_FALSE(ruudut->kohde(ruutu).picture.empty()) << ruutu;
-  EXPECT_TRUE(ruudut->kohde("Tilanne").picture.empty());
+  for (KohdeId ruutu : {KohdeId::Autot, KohdeId::Tek, KohdeId::Työstö, KohdeId::Tal, KohdeId::Talli,
+                        KohdeId::Taulukko, KohdeId::Rahaasiat, KohdeId::Kisat, KohdeId::Säädöt, KohdeId::Lehti,
+                        KohdeId::Veto})
+    EXPECT_FALSE(ruudut->kohde(ruutu).picture.empty()) << ruudut->kohde(ruutu).name();
+  EXPECT_TRUE(ruudut->kohde(KohdeId::Tilanne).picture.empty());
 
   Valikko& v = ruudut->valikko();
   EXPECT_TRUE(v.visible());
@@ -113,8 +114,8 @@ TEST_F(UusiTilanneTest, MissingPicturesAreExplainedAndTheCareerStillStarts) {
   App::get().click(a.Image1);
   EXPECT_EQ(asennus.vikoja(), 3);
   EXPECT_TRUE(ruudut->valikko().picture.empty());
-  EXPECT_TRUE(ruudut->kohde("Veto").picture.empty());
-  EXPECT_FALSE(ruudut->kohde("Lehti").picture.empty());
+  EXPECT_TRUE(ruudut->kohde(KohdeId::Veto).picture.empty());
+  EXPECT_FALSE(ruudut->kohde(KohdeId::Lehti).picture.empty());
   EXPECT_TRUE(ruudut->valikko().visible());
 }
 
@@ -139,7 +140,7 @@ TEST_F(UusiTilanneTest, ClickingThroughFromTheStartScreenToTheHub) {
   ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("ura_valikko")));
   App::get().click(*v.nappi[0]);
   App::get().pause(0.5);
-  EXPECT_EQ(ruudut->kohde("Autot").left, 2260);
+  EXPECT_EQ(ruudut->kohde(KohdeId::Autot).left, 2260);
   ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("ura_valikko_autot")));
   ruudut->ilmotus().Ilmoita("Tervetuloa uralle!");
   ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("ura_ilmoitus")));

@@ -1,18 +1,17 @@
 #pragma once
 // Every screen of the career program, made once by main and alive for the
 // whole run, with the one career record they work on. Screens reach each
-// other through this (the start screen hands over to the hub, the hub opens
-// destinations, everyone posts notices).
+// other through this: the start screen hands over to the hub, the hub opens
+// destinations, everyone posts notices.
 //
-// The destination screens of later areas of the game (the dealer, the parts
-// shop, the garage ...) are made here too, each by `luoKohde` with its name
-// and background; until a screen has its own class (derived from `Kohde`) it
-// is a plain `Kohde`: its background and nothing else.
+// A destination is reached by its class, `ruudut.ruutu<Tilanne>()`, or by its
+// id when any destination will do (the hub's buttons). Each is made by its
+// one row in the table of Ruudut.cpp.
+#include <array>
 #include <memory>
-#include <string_view>
 #include <vector>
 
-#include "career/menu/Kohde.h"
+#include "career/Kohde.h"
 
 struct Pelitilanne;
 class Guard;
@@ -37,10 +36,14 @@ class Ruudut {
   Valikko& valikko() { return *valikko_; }
   Pohja& pohja() { return *pohja_; }
   Ilmotus& ilmotus() { return *ilmotus_; }
-  // A destination or other screen by its name, letter case ignored
-  // ("Työstö", "rahaasiat"); throws std::logic_error for a name not made here.
-  Kohde& kohde(std::string_view nimi);
-  Kohde* etsiKohde(std::string_view nimi);
+
+  Kohde& kohde(KohdeId id) { return *kohteet_[static_cast<std::size_t>(id)]; }
+  // The destination of class T. Its row in the table makes exactly a T for
+  // T::Id, which is what makes the downcast safe.
+  template <class T>
+  T& ruutu() {
+    return static_cast<T&>(kohde(T::Id));
+  }
 
   // Every screen of the program, in the order the start paints them black.
   std::vector<forms::Form*> kaikki();
@@ -49,9 +52,8 @@ class Ruudut {
   void lataaKuvat(Guard& g);
 
  private:
-  std::unique_ptr<Kohde> luoKohde(const char* nimi, const char* tausta);
   std::unique_ptr<Pohja> pohja_;
-  std::vector<std::unique_ptr<Kohde>> kohteet_;
+  std::array<std::unique_ptr<Kohde>, KohteitaYhteensa> kohteet_;
   std::unique_ptr<Valikko> valikko_;
   std::unique_ptr<Ilmotus> ilmotus_;
   std::unique_ptr<Aloitus> aloitus_;

@@ -1,4 +1,4 @@
-#include "career/season/AloitusNaytto.h"
+#include "career/Naytto.h"
 
 #include "common/Ini.h"
 #include "platform/forms/Dialogs.h"

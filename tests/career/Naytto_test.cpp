@@ -2,7 +2,7 @@
 // start does with a mode the display cannot show.
 #include <gtest/gtest.h>
 
-#include "career/season/AloitusNaytto.h"
+#include "career/Naytto.h"
 #include "tests/support/CareerScreens.h"
 
 namespace {
@@ -12,7 +12,7 @@ struct Tila {
   display::Mode odotettu;
 };
 
-TEST(AloitusNaytto, SettingsLayOverTheDesktopsMode) {
+TEST(Naytto, SettingsLayOverTheDesktopsMode) {
   const display::Mode tyopoyta{1920, 1080, 24, 60};
   const Tila tapaukset[] = {
       {{0, 0, 0, 0, 0}, tyopoyta},
@@ -26,7 +26,7 @@ TEST(AloitusNaytto, SettingsLayOverTheDesktopsMode) {
   for (const Tila& c : tapaukset) EXPECT_EQ(haluttuTila(c.asetukset, tyopoyta), c.odotettu);
 }
 
-TEST(AloitusNaytto, AModeTheDisplayCannotShowIsExplainedAndNotUndone) {
+TEST(Naytto, AModeTheDisplayCannotShowIsExplainedAndNotUndone) {
   UraAsennus asennus;
   asennus.asetus("Näyttö", "ResoPäällä", "1");
   asennus.asetus("Näyttö", "ResX", "641");
@@ -37,7 +37,7 @@ TEST(AloitusNaytto, AModeTheDisplayCannotShowIsExplainedAndNotUndone) {
   EXPECT_FALSE(display::changed());
 }
 
-TEST(AloitusNaytto, TheDesktopsOwnModeNeedsNoChange) {
+TEST(Naytto, TheDesktopsOwnModeNeedsNoChange) {
   UraAsennus asennus;
   ResonVaihto();
   EXPECT_TRUE(forms::dialogLog().empty());

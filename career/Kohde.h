@@ -1,0 +1,60 @@
+#pragma once
+// A screen of the career beyond the start screen and the hub: a destination
+// the hub slides in beside itself, or a screen another one opens. Each knows
+// its background picture and gives the hub the steps of its own.
+//
+// A screen with behaviour is a class derived from Kohde with
+// `static constexpr KohdeId Id`, made by its row in the table of
+// career/Ruudut.cpp and reached as `ruudut.ruutu<Luokka>()`.
+#include <string>
+
+#include "career/Ruutuosat.h"
+#include "platform/forms/Form.h"
+
+struct Pelitilanne;
+
+namespace ura {
+
+class Ruudut;
+
+// Every destination screen, in the order of the registry's table.
+enum class KohdeId {
+  Autot, Haasta, Kisat, Kisat2, Lehti, Myynti, Osakilpailut, Rahaasiat, Sijoitus,
+  Säädöt, Tal, Talli, Tallissa, Taulukko, Tek, Tilanne, Työstö, Veto,
+};
+inline constexpr int KohteitaYhteensa = static_cast<int>(KohdeId::Veto) + 1;
+
+class Kohde : public forms::Form {
+ public:
+  // `nimi` is the form's name ("Autot"); `tausta` the background's path inside
+  // the installation folder ("kuvat\autokauppa.jpg"), empty for none.
+  Kohde(Ruudut& ruudut, std::string nimi, std::string tausta);
+
+  const std::string& taustakuva() const { return tausta_; }
+  bool taustaPuuttuu() const { return picture.empty(); }
+  // Loads the background. Throws the picture's fault (53 when it is missing).
+  void lataaTausta();
+  // Loads the background if it is not there yet; a missing picture leaves the
+  // screen without one (nothing guards this load in the design either).
+  void lataaTaustaJosPuuttuu();
+
+  // The hub's steps of this screen: before the steps every destination shares,
+  // after it is shown, and when it has slid to its place beside the hub.
+  virtual void ennenAvausta() {}
+  virtual void avattu() {}
+  virtual void perilla() {}
+  // The engine window picture the new career's steps load for the parts
+  // shop; other screens ignore it.
+  virtual void ikkunakuva(const forms::Picture&) {}
+
+ protected:
+  Ruudut& ruudut;
+  Pelitilanne& t;
+  // The screen's buttons that grow under the mouse; the bare form returns them.
+  Korostukset korostukset;
+
+ private:
+  std::string tausta_;
+};
+
+}  // namespace ura

@@ -1,0 +1,48 @@
+#pragma once
+// The list-and-buy panel the shops share (the dealer, the parts shop, the
+// sales paper): a list of what is on offer, the selected item's picture and
+// data beside it, and a buy button. The screen makes the controls under the
+// names its design gives them and hands them over; the panel wires the one
+// behaviour they share:
+//  - choosing an entry tells the screen (`valittu`), which fills its picture
+//    and data panel;
+//  - the buy button with nothing chosen does nothing;
+//  - otherwise the screen's rules decide (`ostetaan`) and the panel shows the
+//    outcome's text the way the outcome says (notice box or message box).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/Controls.h"
+
+namespace ura {
+
+struct OstonTulos {
+  enum class Naytto { Ei, Ilmoitus, Viesti };
+  bool ostettu = false;
+  std::string viesti;               // a refusal or a confirmation; "" = none
+  Naytto naytto = Naytto::Ilmoitus; // notice box, message box, or not at all
+};
+
+class Ilmotus;
+
+class OstoLista {
+ public:
+  OstoLista(forms::ListBox& lista, forms::Control& osta, Ilmotus& ilmotus);
+
+  std::function<void(int)> valittu;          // an entry was chosen (its index)
+  std::function<OstonTulos(int)> ostetaan;   // buy the chosen entry
+  std::function<void(const OstonTulos&)> ostettu;  // after a purchase went through
+
+  // The list's entries anew, nothing chosen.
+  void tayta(const std::vector<std::string>& rivit);
+  int valinta() const { return lista_.listIndex(); }
+  // What the buy button does (also for scripts and tests).
+  void osta();
+
+ private:
+  forms::ListBox& lista_;
+  Ilmotus& ilmotus_;
+};
+
+}  // namespace ura

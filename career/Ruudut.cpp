@@ -1,0 +1,110 @@
+#include "career/Ruudut.h"
+
+#include <algorithm>
+
+#include "career/menu/Ilmotus.h"
+#include "career/menu/Pohja.h"
+#include "career/menu/Valikko.h"
+#include "career/season/Aloitus.h"
+#include "career/season/Tilanne.h"
+#include "common/Guard.h"
+#include "platform/files.h"
+
+using namespace forms;
+
+namespace ura {
+
+namespace {
+
+using Tekija = std::unique_ptr<Kohde> (*)(Ruudut&);
+
+template <class T>
+std::unique_ptr<Kohde> tee(Ruudut& r) {
+  return std::make_unique<T>(r);
+}
+
+struct KohteenRivi {
+  KohdeId id;
+  Tekija tee;              // the screen's class, or null for a bare background
+  const char* nimi;        // of a bare background only
+  const char* tausta;
+};
+
+// A destination with a class of its own: the class names itself and its background.
+template <class T>
+constexpr KohteenRivi luokka() {
+  return {T::Id, &tee<T>, nullptr, nullptr};
+}
+
+// A destination whose screen is still only its background.
+constexpr KohteenRivi pelkka(KohdeId id, const char* nimi, const char* tausta) {
+  return {id, nullptr, nimi, tausta};
+}
+
+// THE table of destinations: one row each, in the order of KohdeId. A screen
+// that gets its class changes its own row from pelkka to luokka<>.
+constexpr KohteenRivi kohderivit[] = {
+    pelkka(KohdeId::Autot, "Autot", "kuvat\\autokauppa.jpg"),
+    pelkka(KohdeId::Haasta, "Haasta", "kuvat\\Haasta.jpg"),
+    pelkka(KohdeId::Kisat, "Kisat", "kuvat\\kisa.jpg"),
+    pelkka(KohdeId::Kisat2, "Kisat2", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
+    pelkka(KohdeId::Lehti, "Lehti", "kuvat\\lehti.jpg"),
+    pelkka(KohdeId::Myynti, "Myynti", "kuvat\\Lehti2.jpg"),
+    pelkka(KohdeId::Osakilpailut, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
+    pelkka(KohdeId::Rahaasiat, "Rahaasiat", "kuvat\\toimisto2.jpg"),
+    pelkka(KohdeId::Sijoitus, "Sijoitus", "kuvat\\sijoitus.jpg"),
+    pelkka(KohdeId::Säädöt, "Säädöt", "kuvat\\säädöt.jpg"),
+    pelkka(KohdeId::Tal, "Tal", "kuvat\\autotalli.jpg"),
+    pelkka(KohdeId::Talli, "Talli", "kuvat\\talli.jpg"),
+    pelkka(KohdeId::Tallissa, "Tallissa", "kuvat\\tallissa.jpg"),
+    pelkka(KohdeId::Taulukko, "Taulukko", "kuvat\\Taulukko.jpg"),
+    pelkka(KohdeId::Tek, "Tek", "kuvat\\moottori3.jpg"),
+    luokka<Tilanne>(),
+    pelkka(KohdeId::Työstö, "Työstö", "kuvat\\työstö2.jpg"),
+    pelkka(KohdeId::Veto, "Veto", "kuvat\\veto.jpg"),
+};
+static_assert(std::size(kohderivit) == KohteitaYhteensa, "one row per destination");
+
+constexpr bool riviPaikallaan() {
+  for (std::size_t i = 0; i < std::size(kohderivit); ++i)
+    if (static_cast<std::size_t>(kohderivit[i].id) != i) return false;
+  return true;
+}
+static_assert(riviPaikallaan(), "rows in the order of KohdeId");
+
+std::unique_ptr<Kohde> teeKohde(Ruudut& r, const KohteenRivi& rivi) {
+  if (rivi.tee) return rivi.tee(r);
+  return std::make_unique<Kohde>(r, rivi.nimi, rivi.tausta);
+}
+
+}  // namespace
+
+Ruudut::Ruudut(Pelitilanne& t) : tilanne(t) {
+  pohja_ = std::make_unique<Pohja>();
+  for (const KohteenRivi& rivi : kohderivit) {
+    auto& paikka = kohteet_[static_cast<std::size_t>(rivi.id)];
+    paikka = teeKohde(*this, rivi);
+  }
+  valikko_ = std::make_unique<Valikko>(*this);
+  ilmotus_ = std::make_unique<Ilmotus>(*this);
+  aloitus_ = std::make_unique<Aloitus>(*this);
+}
+
+Ruudut::~Ruudut() = default;
+
+std::vector<Form*> Ruudut::kaikki() {
+  std::vector<Form*> ruudut{aloitus_.get(), ilmotus_.get(), pohja_.get(), valikko_.get()};
+  for (auto& k : kohteet_) ruudut.push_back(k.get());
+  std::sort(ruudut.begin(), ruudut.end(),
+            [](Form* a, Form* b) { return files::foldCase(a->name()) < files::foldCase(b->name()); });
+  return ruudut;
+}
+
+void Ruudut::lataaKuvat(Guard& g) {
+  aloitus_->lataaKuvat(g);
+  valikko_->lataaKuvat(g);
+  ilmotus_->lataaKuvat(g);
+  pohja_->lataaKuvat(g);
+}
+
+}  // namespace ura
