@@ -44,7 +44,7 @@ bool kirjoitaTalliin(const Pelitilanne& t, const std::string& nimi, Guard& g) {
         std::filesystem::create_directories(dat.parent_path());
       }))
     return false;
-  if (!g.step([&] { t.AutoKuva.save(kuva); })) return false;
+  if (!g.step([&] { kirjoitaKuvaTiedosto(t.AutoKuva, kuva); })) return false;
   if (g.step([&] { files::writeLines(dat, talliRiveiksi(talliAutoksi(t))); })) return true;
   std::error_code ohi;
   std::filesystem::remove(kuva, ohi);
@@ -235,7 +235,7 @@ void palautaAuto(Pelitilanne& t, const TalliAuto& a) {
   t.Varaosat.insert(t.Varaosat.end(), a.Varaosat.begin(), a.Varaosat.end());
 }
 
-Ulos ajaUlos(Pelitilanne& t, int valittu, const forms::Picture& kuva, Guard& g) {
+Ulos ajaUlos(Pelitilanne& t, int valittu, const Kuva& kuva, Guard& g) {
   if (t.TalliAutot.empty()) return Ulos::TalliTyhja;
   if (valittu < 0 || valittu >= static_cast<int>(t.TalliAutot.size())) return Ulos::EiValittu;
   if (t.autoKaytossa()) return Ulos::AutoKaytossa;

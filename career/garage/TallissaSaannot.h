@@ -86,7 +86,7 @@ const char* ulosTeksti(Ulos u);
 // filled from it, the entry leaves the list (the file stays on disk), the
 // roster row is rewritten and the market draws its part advertisements. A
 // file that is not whole goes to the guard and changes nothing (Virhe).
-Ulos ajaUlos(Pelitilanne& t, int valittu, const forms::Picture& kuva, Guard& g);
+Ulos ajaUlos(Pelitilanne& t, int valittu, const Kuva& kuva, Guard& g);
 // The fields of a garage car into the career record (the car in use and the
 // stock); the picture and the lists are the caller's.
 void palautaAuto(Pelitilanne& t, const TalliAuto& a);

@@ -88,7 +88,7 @@ Tekstirivit ostonRivit(Osto tulos) {
   return r;
 }
 
-Osto ostaAuto(Pelitilanne& t, const std::string& nimi, const AutoTiedot& a, forms::Picture kuva,
+Osto ostaAuto(Pelitilanne& t, const std::string& nimi, const AutoTiedot& a, Kuva kuva,
               Rnd& r, Guard& g) {
   if (static_cast<double>(a.AutoHinta) > static_cast<double>(t.Raha)) return Osto::EiVaraa;
   if (t.autoKaytossa()) return Osto::AutoKaytossa;

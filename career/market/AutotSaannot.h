@@ -9,7 +9,7 @@
 
 #include "career/model/CarFiles.h"
 #include "career/model/Tekstirivi.h"
-#include "platform/forms/Picture.h"
+#include "career/model/Kuva.h"
 
 class Guard;
 class Rnd;
@@ -66,5 +66,5 @@ inline constexpr const char* SiirtoOtsikko = "Siirretään auto talliin";
 // into use with its picture, paid for, the player's roster row rewritten and
 // the market draws its part advertisements anew. A fault of the roster files
 // goes to the guard after the car is bought.
-Osto ostaAuto(Pelitilanne& t, const std::string& nimi, const AutoTiedot& a, forms::Picture kuva,
+Osto ostaAuto(Pelitilanne& t, const std::string& nimi, const AutoTiedot& a, Kuva kuva,
               Rnd& r, Guard& g);

@@ -6,10 +6,11 @@
 #include "career/season/Rosters.h"
 #include "common/Rnd.h"
 #include "tests/support/CareerFixture.h"
+#include "tests/support/Kuvat.h"
 
 namespace {
 
-forms::Picture kuva() { return forms::Picture::filled(8, 4, forms::rgb(200, 10, 10)); }
+Kuva kuva() { return testiKuva(8, 4, forms::rgb(200, 10, 10)); }
 
 // A career in "3 Divisioona" (the player on row 2 of the rosters) with a
 // machined, adjusted car in use and five spare parts in stock.
@@ -83,10 +84,10 @@ TEST_F(Talli, DrivingInAndOutKeepsEverything) {
   // Out again, with the picture the preview loaded from the garage.
   t.Sytytys = 0;
   t.MootHaj = 100;
-  forms::Picture esikatselu = forms::Picture::load(files::resolve(talliKuvaPolku(nimi)));
+  Kuva esikatselu = lueKuva(talliKuvaPolku(nimi));
   ASSERT_EQ(ajaUlos(t, 0, esikatselu, g), Ulos::Ajettu);
   EXPECT_TRUE(t.autoKaytossa());
-  EXPECT_EQ(t.AutoKuva.width(), 8);
+  EXPECT_EQ(kuvanLeveys(t.AutoKuva), 8);
   EXPECT_TRUE(t.TalliAutot.empty());
   EXPECT_TRUE(files::exists(talliPolku(nimi)));  // the file stays on disk
   EXPECT_EQ(talliAutoksi(t), talliAutoksi(ennen));
@@ -149,16 +150,16 @@ TEST_F(Talli, OnlyThisCareersFilesAreListed) {
 }
 
 TEST_F(Talli, DrivingOutRefusesInOrder) {
-  forms::Picture esikatselu = kuva();
+  Kuva esikatselu = kuva();
   EXPECT_EQ(ajaUlos(t, 0, esikatselu, g), Ulos::TalliTyhja);
   ASSERT_EQ(ajaTalliin(t, r, g), Sisaan::Ajettu);
   otaAutoKayttoon(t, "Toinen", testiAuto(), kuva(), r);
   t.Varaosat = {"osa"};
   EXPECT_EQ(ajaUlos(t, -1, esikatselu, g), Ulos::EiValittu);
   EXPECT_EQ(ajaUlos(t, 1, esikatselu, g), Ulos::EiValittu);
-  EXPECT_EQ(ajaUlos(t, 0, forms::Picture(), g), Ulos::AutoKaytossa);
+  EXPECT_EQ(ajaUlos(t, 0, Kuva(), g), Ulos::AutoKaytossa);
   poistaAutoKaytosta(t);
-  EXPECT_EQ(ajaUlos(t, 0, forms::Picture(), g), Ulos::EiKuvaa);
+  EXPECT_EQ(ajaUlos(t, 0, Kuva(), g), Ulos::EiKuvaa);
   EXPECT_EQ(ajaUlos(t, 0, esikatselu, g), Ulos::VanhojaOsia);
   EXPECT_EQ(t.TalliAutot.size(), 1u);
   EXPECT_FALSE(t.autoKaytossa());

@@ -7,6 +7,7 @@
 #include "career/season/Rosters.h"
 #include "common/Rnd.h"
 #include "tests/support/CareerFixture.h"
+#include "tests/support/Kuvat.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ struct Ostaja : ::testing::Test {
   }
 };
 
-forms::Picture kuva() { return forms::Picture::filled(8, 4, forms::rgb(1, 2, 3)); }
+Kuva kuva() { return testiKuva(8, 4, forms::rgb(1, 2, 3)); }
 
 TEST_F(Ostaja, PriceEqualToTheMoneyBuysAndLeavesNothing) {
   AutoTiedot a = testiAuto(10000);
@@ -134,7 +135,7 @@ TEST_F(Ostaja, RefusalsChangeNothing) {
   EXPECT_EQ(rosterinAuto(), "vanha");
 
   ASSERT_EQ(ostaAuto(t, "Eka", testiAuto(1000), kuva(), r, hiljaa), Osto::Ostettu);
-  forms::Picture ekanKuva = t.AutoKuva;
+  Kuva ekanKuva = t.AutoKuva;
   AutoTiedot toka = testiAuto(10);
   toka.AutoNimi = "Toka";
   EXPECT_EQ(ostaAuto(t, "Toka", toka, kuva(), r, hiljaa), Osto::AutoKaytossa);
