@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "career/garage/Tal.h"
+#include "career/garage/Tallissa.h"
+#include "career/market/Autot.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Pohja.h"
 #include "career/menu/Valikko.h"
@@ -44,7 +47,7 @@ constexpr KohteenRivi pelkka(KohdeId id, const char* nimi, const char* tausta) {
 // THE table of destinations: one row each, in the order of KohdeId. A screen
 // that gets its class changes its own row from pelkka to luokka<>.
 constexpr KohteenRivi kohderivit[] = {
-    pelkka(KohdeId::Autot, "Autot", "kuvat\\autokauppa.jpg"),
+    luokka<Autot>(),
     pelkka(KohdeId::Haasta, "Haasta", "kuvat\\Haasta.jpg"),
     pelkka(KohdeId::Kisat, "Kisat", "kuvat\\kisa.jpg"),
     pelkka(KohdeId::Kisat2, "Kisat2", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
@@ -54,9 +57,9 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Rahaasiat, "Rahaasiat", "kuvat\\toimisto2.jpg"),
     pelkka(KohdeId::Sijoitus, "Sijoitus", "kuvat\\sijoitus.jpg"),
     pelkka(KohdeId::Säädöt, "Säädöt", "kuvat\\säädöt.jpg"),
-    pelkka(KohdeId::Tal, "Tal", "kuvat\\autotalli.jpg"),
+    luokka<Tal>(),
     pelkka(KohdeId::Talli, "Talli", "kuvat\\talli.jpg"),
-    pelkka(KohdeId::Tallissa, "Tallissa", "kuvat\\tallissa.jpg"),
+    luokka<Tallissa>(),
     pelkka(KohdeId::Taulukko, "Taulukko", "kuvat\\Taulukko.jpg"),
     pelkka(KohdeId::Tek, "Tek", "kuvat\\moottori3.jpg"),
     luokka<Tilanne>(),
