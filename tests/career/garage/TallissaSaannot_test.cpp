@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "career/season/Rosters.h"
 #include "common/Rnd.h"
 #include "tests/support/CareerFixture.h"
 #include "tests/support/Kuvat.h"
@@ -22,12 +21,7 @@ struct Talli : ::testing::Test {
   Talli() {
     aloitaUusiTilanne(t, "Pelaaja", 10000);
     t.TilanneNro = 4242;
-    for (int s = 0; s < SarjojenMaara; ++s) {
-      SarjaTaulukko taulu{};
-      for (int i = 0; i < SarjanKuljettajat; ++i) taulu[i] = {"k" + std::to_string(i), "0", "x", "1"};
-      if (s == sarjaNimella(t.Divisioona)) taulu[2][sarake::Nimi] = "Pelaaja";
-      kirjoitaRosteri(s, taulu);
-    }
+    kirjoitaRosterit("Pelaaja", t.Divisioona, 2);
     otaAutoKayttoon(t, "Testivaunu", testiAuto(8000), kuva(), r);
     t.Osa[luokka::Cooler] = "Iso cooler";
     t.Tyostetty[tyosto::KannenAvarrus] = true;
@@ -42,9 +36,7 @@ struct Talli : ::testing::Test {
     t.RenkHaj = 44;
     t.Varaosat = {"2.0l-s4", "Pieni cooler", "3-turbo", "205 sport", "Vakio alusta"};
   }
-  std::string rosterinAuto() {
-    return files::readLines(files::resolve("Data\\nimet\\d3autot.div"))[2];
-  }
+  std::string rosterinAuto() { return ::rosterinAuto("d3", 2); }
 };
 
 TEST_F(Talli, DrivingInAndOutKeepsEverything) {

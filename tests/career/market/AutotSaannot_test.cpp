@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "career/model/Pelitilanne.h"
-#include "career/season/Rosters.h"
 #include "common/Rnd.h"
 #include "tests/support/CareerFixture.h"
 #include "tests/support/Kuvat.h"
@@ -100,17 +99,9 @@ struct Ostaja : ::testing::Test {
   Guard hiljaa{[](const Fault&) {}};
   Ostaja() {
     aloitaUusiTilanne(t, "Pelaaja", 10000);
-    for (int s = 0; s < SarjojenMaara; ++s) {
-      SarjaTaulukko taulu{};
-      for (int i = 0; i < SarjanKuljettajat; ++i)
-        taulu[i] = {"k" + std::to_string(i), "0", "vanha", "100"};
-      if (s == sarjaNimella(t.Divisioona)) taulu[5][sarake::Nimi] = "Pelaaja";
-      kirjoitaRosteri(s, taulu);
-    }
+    kirjoitaRosterit("Pelaaja", t.Divisioona, 5);
   }
-  std::string rosterinAuto() {
-    return files::readLines(files::resolve("Data\\nimet\\d3autot.div"))[5];
-  }
+  std::string rosterinAuto() { return ::rosterinAuto("d3", 5); }
 };
 
 Kuva kuva() { return testiKuva(8, 4, forms::rgb(1, 2, 3)); }
