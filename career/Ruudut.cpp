@@ -8,6 +8,8 @@
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Pohja.h"
 #include "career/menu/Valikko.h"
+#include "career/garage/Saadot.h"
+#include "career/garage/Tyosto.h"
 #include "career/season/Aloitus.h"
 #include "career/season/Tilanne.h"
 #include "common/Guard.h"
@@ -56,14 +58,14 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Osakilpailut, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
     pelkka(KohdeId::Rahaasiat, "Rahaasiat", "kuvat\\toimisto2.jpg"),
     pelkka(KohdeId::Sijoitus, "Sijoitus", "kuvat\\sijoitus.jpg"),
-    pelkka(KohdeId::Säädöt, "Säädöt", "kuvat\\säädöt.jpg"),
+    luokka<Säädöt>(),
     luokka<Tal>(),
     pelkka(KohdeId::Talli, "Talli", "kuvat\\talli.jpg"),
     luokka<Tallissa>(),
     pelkka(KohdeId::Taulukko, "Taulukko", "kuvat\\Taulukko.jpg"),
     pelkka(KohdeId::Tek, "Tek", "kuvat\\moottori3.jpg"),
     luokka<Tilanne>(),
-    pelkka(KohdeId::Työstö, "Työstö", "kuvat\\työstö2.jpg"),
+    luokka<Työstö>(),
     pelkka(KohdeId::Veto, "Veto", "kuvat\\veto.jpg"),
 };
 static_assert(std::size(kohderivit) == KohteitaYhteensa, "one row per destination");

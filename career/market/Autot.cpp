@@ -127,7 +127,8 @@ void Autot::lataaKuvat() {
 }
 
 void Autot::tyhjennaPaneeli() {
-  Lista.cls();
+  if (Lista.hasCanvas()) Lista.cls();
+  Lista.currentX = 0;
   Lista.currentY = PaneelinYlareuna;
 }
 

@@ -343,6 +343,11 @@ void huonoSaato(Pelitilanne& t) {
 
 }  // namespace
 
+bool onRuisku(std::string_view kaasutin) {
+  const Kaasutin* k = etsi(kaasuttimet, kaasutin);
+  return k && k->ruisku;
+}
+
 const MoottoriRivi* moottoriRivi(std::string_view osa) { return etsi(moottorit, osa); }
 
 void laskeTekniikka(Pelitilanne& t) {
@@ -390,11 +395,6 @@ std::string tarkistaValmius(Pelitilanne& t) {
   std::string puute = valmiusPuute(t);
   t.AutoKesken = !puute.empty();
   return puute;
-}
-
-bool onRuisku(std::string_view kaasutin) {
-  const Kaasutin* k = etsi(kaasuttimet, kaasutin);
-  return k && k->ruisku;
 }
 
 // ---- the technical panel ------------------------------------------------------------------------

@@ -1,8 +1,7 @@
 #pragma once
 // Runs one of the installation's programs as a process, the way a player
 // starts it: the offscreen driver, no sound device, an input script and a
-// log of dialogs and script output. Returns the exit status, -1 when the
-// program had to be killed after the time limit, -2 when it did not start.
+// dialog log. Returns the exit status, or -1 when it had to be killed.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,14 +15,14 @@
 extern char** environ;
 
 inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesystem::path& skripti,
-                      const std::filesystem::path& loki, double aikaraja = 60) {
+                      const std::filesystem::path& loki, double aikarajaSekunteina = 30) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  for (const char* lisa : {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null",
-                           "PELVANTO2_WINDOWED=1"})
-    env.emplace_back(lisa);
   env.push_back("PELVANTO2_SCRIPT=" + skripti.string());
   env.push_back("PELVANTO2_LOG=" + loki.string());
+  env.push_back("SDL_VIDEODRIVER=offscreen");
+  env.push_back("ALSOFT_DRIVERS=null");
+  env.push_back("PELVANTO2_WINDOWED=1");
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -32,9 +31,9 @@ inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesyste
   pid_t pid = 0;
   if (posix_spawn(&pid, polku.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -2;
   int status = 0;
-  const auto loppu = std::chrono::steady_clock::now() + std::chrono::duration<double>(aikaraja);
+  const auto raja = std::chrono::steady_clock::now() + std::chrono::duration<double>(aikarajaSekunteina);
   while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > loppu) {
+    if (std::chrono::steady_clock::now() > raja) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
       return -1;
@@ -42,4 +41,15 @@ inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesyste
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
+
+// A small installation in `kohde` with the program and the files named
+// (paths relative to build/game), copied from the built installation.
+inline void kopioiAsennuksesta(const std::filesystem::path& kohde,
+                               const std::vector<std::string>& tiedostot) {
+  const std::filesystem::path lähde(PELVANTO2_GAME_DIR);
+  for (const auto& t : tiedostot) {
+    std::filesystem::create_directories((kohde / t).parent_path());
+    std::filesystem::copy(lähde / t, kohde / t, std::filesystem::copy_options::recursive);
+  }
 }

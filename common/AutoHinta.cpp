@@ -1,4 +1,4 @@
-#include "career/model/AutoHinta.h"
+#include "common/AutoHinta.h"
 
 #include <algorithm>
 

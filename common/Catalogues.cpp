@@ -1,4 +1,4 @@
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 
 #include "common/Guard.h"
 #include "platform/files.h"

@@ -1,8 +1,8 @@
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 
 #include <cmath>
 
-#include "career/model/KenttaLukija.h"
+#include "common/KenttaLukija.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
 #include "platform/files.h"
