@@ -11,6 +11,7 @@
 #include "career/garage/Saadot.h"
 #include "career/garage/Tyosto.h"
 #include "career/season/Aloitus.h"
+#include "career/season/Lehti.h"
 #include "career/season/Tilanne.h"
 #include "common/Guard.h"
 #include "platform/files.h"
@@ -53,7 +54,7 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Haasta, "Haasta", "kuvat\\Haasta.jpg"),
     pelkka(KohdeId::Kisat, "Kisat", "kuvat\\kisa.jpg"),
     pelkka(KohdeId::Kisat2, "Kisat2", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
-    pelkka(KohdeId::Lehti, "Lehti", "kuvat\\lehti.jpg"),
+    luokka<Lehti>(),
     pelkka(KohdeId::Myynti, "Myynti", "kuvat\\Lehti2.jpg"),
     pelkka(KohdeId::Osakilpailut, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
     pelkka(KohdeId::Rahaasiat, "Rahaasiat", "kuvat\\toimisto2.jpg"),

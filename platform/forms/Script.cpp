@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "platform/forms/App.h"
-#include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Keys.h"
 
@@ -43,6 +43,38 @@ Control* findControl(const std::vector<std::string>& w, std::size_t from) {
   return f->find(w[from + 1], index);
 }
 
+// Selects the entry of a list or combo box that reads `text` (raising its click).
+bool selectEntry(Control* c, const std::string& text) {
+  if (auto* l = dynamic_cast<ListBox*>(c)) {
+    for (int i = 0; i < l->listCount(); ++i)
+      if (l->list(i) == text) {
+        l->setListIndex(i);
+        return true;
+      }
+  } else if (auto* b = dynamic_cast<ComboBox*>(c)) {
+    for (int i = 0; i < b->listCount(); ++i)
+      if (b->list(i) == text) {
+        b->setListIndex(i);
+        return true;
+      }
+  }
+  return false;
+}
+
+// What a control shows, for "read": a caption, a text, or a list's entries
+// separated by " | ".
+std::string shownText(Control* c) {
+  if (auto* l = dynamic_cast<Label*>(c)) return l->caption;
+  if (auto* t = dynamic_cast<TextBox*>(c)) return t->text();
+  const std::vector<std::string>* items = nullptr;
+  if (auto* l = dynamic_cast<ListBox*>(c)) items = &l->items();
+  if (auto* b = dynamic_cast<ComboBox*>(c)) items = &b->items();
+  std::string out;
+  if (items)
+    for (const std::string& item : *items) out += (out.empty() ? "" : " | ") + item;
+  return out;
+}
+
 // A point of the form that no control covers (for "move FORM").
 bool bareSpot(Form& f, int& px, int& py) {
   const PixelRect r = f.clientRect();
@@ -54,45 +86,6 @@ bool bareSpot(Form& f, int& px, int& py) {
         return true;
       }
   return false;
-}
-
-// The entry of a list or drop-down box with this text: the same text, else
-// the first that starts with it (garage entries end in blanks and a number).
-int entryIndex(const std::vector<std::string>& items, const std::string& text) {
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (items[i] == text) return static_cast<int>(i);
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (items[i].starts_with(text)) return static_cast<int>(i);
-  return -1;
-}
-
-// Chooses an entry as the player does: the form becomes the active one, then
-// the entry is selected (which raises the control's Click).
-bool selectEntry(Control& c, const std::string& text) {
-  if (!c.effectivelyVisible() || !c.effectivelyEnabled() || !c.form().visible()) return false;
-  App::get().activate(&c.form());
-  if (auto* l = dynamic_cast<ListBox*>(&c)) {
-    const int i = entryIndex(l->items(), text);
-    if (i < 0) return false;
-    l->setListIndex(i);
-    return true;
-  }
-  if (auto* b = dynamic_cast<ComboBox*>(&c)) {
-    const int i = entryIndex(b->items(), text);
-    if (i < 0) return false;
-    b->setListIndex(i);
-    return true;
-  }
-  return false;
-}
-
-// What a control shows, as log lines: a caption or text, or every entry.
-std::vector<std::string> shownText(Control& c) {
-  if (auto* l = dynamic_cast<Label*>(&c)) return {l->caption};
-  if (auto* t = dynamic_cast<TextBox*>(&c)) return {t->text()};
-  if (auto* b = dynamic_cast<ComboBox*>(&c)) return {b->text()};
-  if (auto* l = dynamic_cast<ListBox*>(&c)) return l->items();
-  return {};
 }
 
 }  // namespace
@@ -187,16 +180,13 @@ bool Script::runOne(const std::string& line) {
     if (!shown) logLine("script: waitfor timed out: " + line);
     waitforDeadline_ = -1;
   } else if (cmd == "select" && w.size() > 3) {
-    Form* f = app.findForm(w[1]);
-    Control* c = f ? f->find(w[2], -1) : nullptr;  // the text may look like an index
-    if (!c || !selectEntry(*c, restAfter(line, 3))) logLine("script: nothing to select for: " + line);
+    if (!selectEntry(findControl({w[0], w[1], w[2]}, 1), restAfter(line, 3)))
+      logLine("script: no entry for: " + line);
   } else if (cmd == "read" && w.size() > 2) {
-    if (Control* c = findControl(w, 1)) {
-      const std::string name = c->form().name() + "." + c->name();
-      for (const std::string& s : shownText(*c)) logLine(name + ": " + s);
-    } else {
+    if (Control* c = findControl(w, 1))
+      logLine(restAfter(line, 1) + ": " + shownText(c));
+    else
       logLine("script: no control for: " + line);
-    }
   } else if (cmd == "log") {
     logLine(restAfter(line, 1));
   } else if (cmd == "quit") {

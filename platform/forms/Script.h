@@ -12,6 +12,9 @@
 //   click FORM CONTROL [I]  click a control (I = index in a control array)
 //   dblclick FORM CONTROL [I]
 //   move FORM [CONTROL [I]] move the mouse over a control or the bare form
+//   select FORM CONTROL TEXT  select the entry TEXT of a list or combo box
+//   read FORM CONTROL [I]   write what the control shows to the log (caption,
+//                           text, or a list's entries separated by " | ")
 //   answer TEXT             answer the open dialog, or the next one
 //   shot FILE.png           save a screenshot of the screen
 //   waitfor FORM [CONTROL [I]] [MS]   wait until it is visible (default 10 s)

@@ -18,6 +18,7 @@ click Aloitus Image1
 waitfor Valikko Image1
 click Valikko Image1
 waitfor Autot File
+click Autot Label1
 select Autot maat Kaikki
 click Autot hae
 select Autot File Norrvik_Tarna
@@ -56,11 +57,11 @@ TEST(AutoJaTalli, BuyReadDriveInAndOut) {
     return std::find(loki.begin(), loki.end(), rivi) != loki.end();
   };
   const std::string tarna = files::cp1252ToUtf8("Norrvik T\xe4rn\xe4 1.6");
-  EXPECT_TRUE(sisaltaa("Autot.Nimi: " + tarna)) << peli.read("loki.txt");
-  EXPECT_TRUE(sisaltaa("Valikko.Rahaz: 7433"));
-  EXPECT_TRUE(sisaltaa("Tal.Tieto: 1.6l-s4"));
-  EXPECT_TRUE(sisaltaa("Tallissa.Autot: Norrvik_Tarna"));
-  EXPECT_TRUE(sisaltaa("Tal.vuosiz: 1974"));
+  EXPECT_TRUE(sisaltaa("Autot Nimi: " + tarna)) << peli.read("loki.txt");
+  EXPECT_TRUE(sisaltaa("Valikko Rahaz: 7433"));
+  EXPECT_TRUE(sisaltaa("Tal Tieto 0: 1.6l-s4"));
+  EXPECT_TRUE(sisaltaa("Tallissa Autot: Norrvik_Tarna"));
+  EXPECT_TRUE(sisaltaa("Tal vuosiz: 1974"));
   EXPECT_EQ(loki.back(), "end 0");
   for (const std::string& rivi : loki) EXPECT_EQ(rivi.find("script:"), std::string::npos) << rivi;
   int tiedostoja = 0;
