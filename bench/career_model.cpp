@@ -20,6 +20,7 @@
 #include "career/season/Arvonta.h"
 #include "common/Guard.h"
 #include "common/Rnd.h"
+#include "platform/WriteBatch.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -145,6 +146,31 @@ void BM_Lataus(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Lataus)->Unit(benchmark::kMillisecond);
+
+// The 28 roster files alone, flushed one by one (each file written,
+// flushed, renamed and its folder flushed) against flushed together.
+std::vector<std::string> rosteriSarake() { return std::vector<std::string>(16, "Kuljettaja"); }
+
+void BM_Rosterit28Yksitellen(benchmark::State& state) {
+  Asennus asennus;
+  fs::create_directories(files::installDir() / "Data" / "nimet");
+  for (auto _ : state)
+    for (int i = 0; i < 28; ++i)
+      files::writeLines(files::installDir() / "Data" / "nimet" / std::to_string(i), rosteriSarake());
+}
+BENCHMARK(BM_Rosterit28Yksitellen)->Unit(benchmark::kMillisecond);
+
+void BM_Rosterit28Yhdessa(benchmark::State& state) {
+  Asennus asennus;
+  fs::create_directories(files::installDir() / "Data" / "nimet");
+  for (auto _ : state) {
+    files::WriteBatch era;
+    for (int i = 0; i < 28; ++i)
+      era.add(files::installDir() / "Data" / "nimet" / std::to_string(i), rosteriSarake());
+    era.commit();
+  }
+}
+BENCHMARK(BM_Rosterit28Yhdessa)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

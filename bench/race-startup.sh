@@ -20,12 +20,8 @@ cc -O2 "$root/bench/bare_frame.c" $(pkg-config --cflags --libs sdl2) -o "$work/b
 # A copy of the installation with a sample race order.
 cp -r "$game" "$work/game"
 data="$work/game/Data"
-order() { local file=$1; shift; printf '%s\r\n' "$@" > "$data/$file"; }
-order vastus.tmp "" " 50 " " 4 " " 35 " False " 0 " " 26 " " 5 "
-order tiedot.tmp " 60 " " 10 " " 20 " " 6 " " 2 " " 5 " " 5 " Auto False " ,7 " " 26 " \
-  " 100 " " 100 " " 100 " " 100 " " 10 " v8 r3 False " 0 " " 0 "
-order sponssi.tmp False
-order ratatiedot.tmp " 3 " " 2 " " 25 "
+. "$root/bench/race-order.sh"
+race_order "$data"
 # Plain pictures where the installation has no content of its own yet, so the
 # race screen starts without a fault dialog.
 python3 - "$work/game" <<'PY'
@@ -66,7 +62,7 @@ PY
 # A check run must reach the race without a dialog on the way (a dialog left
 # open when the script ends is answered and logged).
 printf 'waitfor Kisa\nwait 300\nkey Escape\n' > "$work/check.txt"
-PELVANTO2_SCRIPT="$work/check.txt" PELVANTO2_LOG="$work/check.log" \
+PELVANTO2_RACE_SCRIPT="$work/check.txt" PELVANTO2_LOG="$work/check.log" \
   SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} PELVANTO2_WINDOWED=1 "$data/kisa" 2>/dev/null || true
 if [ "$(cat "$work/check.log")" != "end 0" ]; then
   echo "the race did not start cleanly:"; cat "$work/check.log"; exit 1
@@ -93,7 +89,7 @@ def timed(prog, env):
     p.wait()
     return frame * 1000, (time.perf_counter() - t0) * 1000
 env = dict(os.environ)
-kisa_env = dict(env, PELVANTO2_SCRIPT=script, PELVANTO2_LOG="/dev/stdout")
+kisa_env = dict(env, PELVANTO2_RACE_SCRIPT=script, PELVANTO2_LOG="/dev/stdout")
 b, k = [], []
 for _ in range(runs):
     b.append(timed(bare, env))

@@ -54,7 +54,7 @@ void RaceTick(benchmark::State& state) {
   NoSound sound;
   Rnd rnd(1);
   Kisa kisa(pohja, sound, rnd);
-  Race& r = kisa.race();
+  RaceSimulation& r = kisa.simulation();
   r.scene.panelVisible = true;  // the start-up stops before the race
   kisa.load();
   r.alkuAsetukset();

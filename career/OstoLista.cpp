@@ -7,13 +7,16 @@
 namespace ura {
 
 OstoLista::OstoLista(forms::ListBox& lista, forms::Control& osta, Ilmotus& ilmotus)
-    : OstoLista(lista, osta, [&ilmotus]() -> Ilmotus& { return ilmotus; }) {}
+    : lista_(lista), ilmotus_(&ilmotus) {
+  kytke(osta);
+}
 
 OstoLista::OstoLista(forms::ListBox& lista, forms::Control& osta, Ruudut& ruudut)
-    : OstoLista(lista, osta, [&ruudut]() -> Ilmotus& { return ruudut.ilmotus(); }) {}
+    : lista_(lista), ruudut_(&ruudut) {
+  kytke(osta);
+}
 
-OstoLista::OstoLista(forms::ListBox& lista, forms::Control& osta, std::function<Ilmotus&()> ilmotus)
-    : lista_(lista), ilmotus_(std::move(ilmotus)) {
+void OstoLista::kytke(forms::Control& osta) {
   lista_.onClick = [this] {
     if (valittu && lista_.listIndex() >= 0) valittu(lista_.listIndex());
   };
@@ -30,10 +33,12 @@ void OstoLista::osta() {
   if (i < 0 || !ostetaan) return;
   const OstonTulos tulos = ostetaan(i);
   if (!tulos.viesti.empty()) {
-    if (tulos.naytto == OstonTulos::Naytto::Ilmoitus) ilmotus_().Ilmoita(tulos.viesti);
+    if (tulos.naytto == OstonTulos::Naytto::Ilmoitus) ilmotus().Ilmoita(tulos.viesti);
     if (tulos.naytto == OstonTulos::Naytto::Viesti) forms::MsgBox(tulos.viesti);
   }
   if (tulos.ostettu && ostettu) ostettu(tulos);
 }
+
+Ilmotus& OstoLista::ilmotus() { return ruudut_ ? ruudut_->ilmotus() : *ilmotus_; }
 
 }  // namespace ura

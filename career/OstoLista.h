@@ -30,8 +30,8 @@ class Ruudut;
 class OstoLista {
  public:
   OstoLista(forms::ListBox& lista, forms::Control& osta, Ilmotus& ilmotus);
-  // For a destination made by the registry: the notice box is made after
-  // the destinations, so it is looked up only when a text is shown.
+  // For a screen made before the notice box (the registry makes the
+  // destinations first): the notice box is looked up when a text is shown.
   OstoLista(forms::ListBox& lista, forms::Control& osta, Ruudut& ruudut);
 
   std::function<void(int)> valittu;          // an entry was chosen (its index)
@@ -45,9 +45,11 @@ class OstoLista {
   void osta();
 
  private:
-  OstoLista(forms::ListBox& lista, forms::Control& osta, std::function<Ilmotus&()> ilmotus);
+  void kytke(forms::Control& osta);
+  Ilmotus& ilmotus();
   forms::ListBox& lista_;
-  std::function<Ilmotus&()> ilmotus_;
+  Ilmotus* ilmotus_ = nullptr;
+  Ruudut* ruudut_ = nullptr;
 };
 
 }  // namespace ura

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "career/garage/Tal.h"
+#include "career/garage/Talli.h"
 #include "career/garage/Tallissa.h"
+#include "career/garage/Tek.h"
 #include "career/market/Autot.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Pohja.h"
@@ -61,10 +63,10 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Sijoitus, "Sijoitus", "kuvat\\sijoitus.jpg"),
     luokka<Säädöt>(),
     luokka<Tal>(),
-    pelkka(KohdeId::Talli, "Talli", "kuvat\\talli.jpg"),
+    luokka<Talli>(),
     luokka<Tallissa>(),
     pelkka(KohdeId::Taulukko, "Taulukko", "kuvat\\Taulukko.jpg"),
-    pelkka(KohdeId::Tek, "Tek", "kuvat\\moottori3.jpg"),
+    luokka<Tek>(),
     luokka<Tilanne>(),
     luokka<Työstö>(),
     pelkka(KohdeId::Veto, "Veto", "kuvat\\veto.jpg"),

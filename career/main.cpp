@@ -3,6 +3,7 @@
 #include "career/Ruudut.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/Aloitus.h"
+#include "common/Rnd.h"
 #include "common/äänet.h"
 #include "platform/files.h"
 #include "platform/forms/App.h"
@@ -10,6 +11,8 @@
 int main() {
   files::initInstallDir();
   valitseÄänet(ÄäniOhjelma::Ura);
+  // Every career draws its own rivals, cars and offers, music or no music.
+  rng().randomize();
   forms::App& app = forms::App::get();
   app.init("Pelvanto2");
   Pelitilanne tilanne;

@@ -1,6 +1,8 @@
 // The sound module: options, the library's start, and the effect slots.
 #include "common/äänet.h"
 
+#include <cassert>
+
 #include "common/Guard.h"
 #include "common/Ini.h"
 #include "common/Rnd.h"
@@ -16,8 +18,9 @@ const std::vector<std::string> Valikkoäänet = {
     "Irroitus1", "Irroitus2", "Kaappi", "Kassa",  "Liuku1", "Liuku2", "Nappi1",  "Nappi2",
     "Nappi3",    "Nappi4",    "Selaus", "Siirto", "Sivu",   "Sulje1", "Sulje2", "Virhe"};
 
-// The race program's slots 1..26 in the äänet folder; "" never sounds.
-// Slot 3 gets its digit, and slots 20 and 21 their engines, when opened.
+// The race program's slots 1..26 in the äänet folder, in the order of
+// Kisaääni; "" never sounds. Startti gets its digit, and the two engine
+// slots their sounds, when opened.
 std::vector<std::string> kisaäänet(const std::string& oma, const std::string& vastustaja) {
   return {"Valo1",  "Valo2",    "Startti" + std::to_string(rng().draw(2, 1)),
           "Yleisö1", "Yleisö2", "Pauke1",  "Pauke2",     "Vaihde",   "Ahto",
@@ -116,10 +119,12 @@ void Äänet::WavÄänet() {
   switch (ohjelma_) {
     case ÄäniOhjelma::Ura:
       nimet = Valikkoäänet;
+      assert(int(nimet.size()) == ValikkoäänetMäärä);
       kansio = "Äänet\\Valikot";
       break;
     case ÄäniOhjelma::Kisa:
       nimet = kisaäänet(oma_, vastustaja_);
+      assert(int(nimet.size()) == KisaäänetMäärä);
       break;
     case ÄäniOhjelma::Asetukset:
       nimet = {"", "", "Startti1"};
@@ -166,7 +171,10 @@ void Äänet::SoitaLoopWav(int n) {
   if (audio::Handle h = paikka(n)) audio::play(h, audio::flag::Loop);
 }
 
-void Äänet::Wav_Liuku() { SoitaWav(rng().draw(2, 5)); }
+void Äänet::Wav_Liuku() {
+  static_assert(static_cast<int>(Valikkoääni::Liuku2) == static_cast<int>(Valikkoääni::Liuku1) + 1);
+  SoitaWav(rng().draw(2, static_cast<int>(Valikkoääni::Liuku1)));
+}
 
 audio::Handle Äänet::kanava(int n, bool& musiikki) const {
   musiikki = MusaKanava && n == static_cast<int>(MusaKanava);

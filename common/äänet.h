@@ -14,7 +14,7 @@
 // In the race and settings builds the mono option makes every pan "unchanged".
 //
 // The race simulation talks to the module through Tehosteet (below), by slot
-// number:
+// number (the slots' names: Kisaääni, Valikkoääni below):
 //   Asetukset(slot, frequency, volume, pan)  frequency in Hz (the playback
 //       rate; 2000 + rph * 600 for an engine), volume 0..100, pan -100 (left)
 //       .. 100 (right); -1 as frequency or volume and -101 as pan leave that
@@ -38,6 +38,25 @@
 #include "platform/audio/audio.h"
 
 enum class ÄäniOhjelma { Ura, Kisa, Asetukset };
+
+// The race program's effect slots, named after their files in the äänet
+// folder (the table in äänet.cpp): Startti plays Startti1 or Startti2,
+// OmaMoottori and VastusMoottori the two cars' engine sounds, and the Vastus
+// slots the opponent's copies of the sounds of the same name.
+enum class Kisaääni : int {
+  Valo1 = 1, Valo2, Startti, Yleisö1, Yleisö2, Pauke1, Pauke2, Vaihde, Ahto, Leikkaus, Kumi1,
+  Humina, Turbo, Nakutus, Pätkiminen, Tyhjäkumi, Räjähdys,
+  Tyhjä18, Tyhjä19,  // no file: never sound
+  OmaMoottori, VastusMoottori, VastusTurbo, VastusHumina, VastusAhto, VastusKumi, VastusPauke
+};
+constexpr int KisaäänetMäärä = static_cast<int>(Kisaääni::VastusPauke);
+
+// The career program's menu sounds, named after their files in Äänet\Valikot.
+enum class Valikkoääni : int {
+  Irroitus1 = 1, Irroitus2, Kaappi, Kassa, Liuku1, Liuku2, Nappi1, Nappi2, Nappi3, Nappi4, Selaus,
+  Siirto, Sivu, Sulje1, Sulje2, Virhe
+};
+constexpr int ValikkoäänetMäärä = static_cast<int>(Valikkoääni::Virhe);
 
 // The options of the section "Musat" (a missing file or key reads 0 = off).
 struct ÄäniAsetukset {
@@ -99,6 +118,7 @@ class Äänet : public Tehosteet {
   // ---- effects -------------------------------------------------------------------
   void SoitaWav(int paikka) override;
   void SoitaLoopWav(int paikka) override;
+  void SoitaWav(Valikkoääni ääni) { SoitaWav(static_cast<int>(ääni)); }
   void soitaloopwav(int paikka) { SoitaLoopWav(paikka); }
   void Wav_Liuku();
   // kanava: a slot number, or the music or mp3 channel's handle.

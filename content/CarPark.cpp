@@ -64,7 +64,7 @@ const Design kDesigns[] = {
    "1.2l-s4", "8-venttiilinen", "180-nokka", "vakio", "4-manual", "4-p vakio", "", "", "Vakio pakosarja", "1.5'x1 putki", "Vakio imusarja", "13' peltivanteet", "145 normaali", "Vakio alusta"},
   {"Pembry_Sparrow", "Pembry Sparrow 1.3", "Englanti", 1966, 700, RWD, B::Roadster, 0x2a5a3a, false, Tier::D3,
    "1.3l-s4", "8-venttiilinen", "200-nokka", "vakio", "4-manual", "4-p lyhyt", "", "", "Vakio pakosarja", "1.5'x2 putki", "Vakio imusarja", "13' aluvanteet", "145 normaali", "Vakio alusta"},
-  {"Norrvik_Tarna", "Norrvik Tärnä 1.6", "Ruotsi", 1974, 1200, RWD, B::Estate, 0xc86a20, false, Tier::D3,
+  {"Norrvik_Tarna", "Norrvik Tärnä 1.6", "Ruotsi", 1974, 1200, RWD, B::Estate, 0xc86a20, false, Tier::D2,
    "1.6l-s4", "8-venttiilinen", "180-nokka", "vakio", "4-manual", "4-p vakio", "", "", "Vakio pakosarja", "1.5'x1 putki", "Vakio imusarja", "14' peltivanteet", "165 normaali", "Vakio alusta"},
   {"Montalba_Pulce", "Montalba Pulce 1.0", "Italia", 1958, 500, RWD, B::Classic, 0xe0d8b0, false, Tier::D3,
    "1.0l-s4", "8-venttiilinen", "180-nokka", "vakio", "4-manual", "4-p lyhyt", "", "", "Vakio pakosarja", "1.5'x1 putki", "Vakio imusarja", "13' peltivanteet", "145 normaali", "Vakio alusta"},
@@ -161,7 +161,7 @@ const Design kDesigns[] = {
 
 // The one real name: the plain saloon the race day falls back on when a
 // rival has no car.
-const Design kFallback = {"Opel_Ascona", "Opel Ascona", "Saksa", 1982, 1000, RWD, B::Saloon, 0xd8d0b8, false, Tier::D3,
+const Design kFallback = {"Opel_Ascona", "Opel Ascona", "Saksa", 1982, 1000, RWD, B::Saloon, 0xd8d0b8, false, Tier::D2,
                           "1.9l-s4", "8-venttiilinen", "200-nokka", "vakio", "4-manual", "4-p vakio", "", "",
                           "Vakio pakosarja", "3.0'x1 putki", "Vakio imusarja", "14' peltivanteet", "165 normaali",
                           "Vakio alusta"};
@@ -272,12 +272,13 @@ AutoTiedot describe(const Design& d) {
   return a;
 }
 
-// The top-down picture: a body sized by its weight on a patch of tarmac.
+// The top-down picture: a body sized by its weight on the launch pad's
+// concrete, the ground the race draws it on (opaque) at the start line.
 Picture carPicture(const Design& d) {
   int w = 40 + (d.weight - 500) * 13 / 1000, h = 60 + (d.weight - 500) * 13 / 1000;
   Picture pic(w, h);
   cairo_t* cr = pic.cr();
-  fillRect(cr, 0, 0, w, h, Color::hex(0x505054));
+  fillRect(cr, 0, 0, w, h, Color::hex(0x928e87));
   CarLook car{d.style, Color::hex(d.paint)};
   car.stripe = d.stripe;
   car.stripeColor = Color::hex(d.paint).r + Color::hex(d.paint).g > 1.2 ? Color::hex(0x1a1a1a) : Color::hex(0xf0f0ea);

@@ -6,6 +6,7 @@
 #include "content/CarArt.h"
 #include "content/Noise.h"
 #include "content/Outdoor.h"
+#include "content/Paint.h"
 #include "content/Props.h"
 #include "content/Screens.h"
 #include "content/Texture.h"
@@ -82,6 +83,15 @@ Picture startScreen(std::uint32_t seed) {
     double x = p.px(-4.0 + (hash2(i, 0, seed) - 0.5) * 3.2, 6.6);
     double y = p.py(0.3 + hash2(i, 1, seed) * 1.2, 6.6);
     glow(cr, x, y, 30 + 40 * hash2(i, 2, seed), Color{0.85, 0.85, 0.88, 0.12});
+  }
+  // A dark, soft-edged shade where the start screen prints its settings
+  // (name, difficulty, start money, year), so the yellow values do not sit on
+  // the lit start-light tree.
+  for (int i = 0; i < 6; ++i) {
+    double grow = 6 - i;
+    roundRect(cr, 188 - grow, 128 - grow, 356 + 2 * grow, 160 + 2 * grow, 10 + grow);
+    cairo_set_source_rgba(cr, 0.04, 0.05, 0.09, i == 5 ? 0.55 : 0.06);
+    cairo_fill(cr);
   }
   grain(pic, 0.04, seed + 9);
   vignette(pic, 0.6);

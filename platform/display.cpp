@@ -77,3 +77,38 @@ void restore() {
 bool changed() { return modeChanged; }
 
 }  // namespace display
+
+namespace display {
+
+bool softwareGl(const std::string& glRenderer) {
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+    if (glRenderer.find(name) != std::string::npos) return true;
+  return false;
+}
+
+namespace {
+// The GL_RENDERER string of the context the renderer made current, or "".
+std::string glRendererName(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned GlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(GlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+}  // namespace
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  const Uint32 target = SDL_RENDERER_TARGETTEXTURE;
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | target);
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (r && !(asked && *asked) && softwareGl(glRendererName(r))) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | target);
+  return r;
+}
+
+}  // namespace display

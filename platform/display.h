@@ -1,6 +1,10 @@
 #pragma once
 // Display modes of the screen the window is on, through SDL.
+#include <string>
 #include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
 
 namespace display {
 
@@ -24,5 +28,13 @@ bool change(const Mode& m);
 void restore();
 // Whether change() is in effect.
 bool changed();
+
+// The window's renderer: the graphics card's, with vsync, unless the GL
+// behind it draws on the processor (llvmpipe, softpipe, swrast): there SDL's
+// own software renderer gives even frames where GL gives bursts. A renderer
+// asked for by name (SDL_RENDER_DRIVER) is taken as it is.
+SDL_Renderer* createRenderer(SDL_Window* window);
+// Whether a GL renderer name is a software rasteriser.
+bool softwareGl(const std::string& glRenderer);
 
 }  // namespace display

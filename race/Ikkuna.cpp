@@ -109,16 +109,16 @@ void Kisa::buildPanel() {
   inPanel(kisa, 10, 505, 120, 34);
   kisa.onClick = [this] {
     controlsToPanel();
-    race_.alkuUudestaan();
+    sim_.alkuUudestaan();
   };
   auto& end = add<Button>("Command2");
   end.caption = "END!";
   inPanel(end, 590, 505, 120, 34);
-  end.onClick = [this] { race_.exitRace(); };
+  end.onClick = [this] { sim_.exitRace(); };
 }
 
 void Kisa::panelToControls() {
-  const Paneeli& p = race_.panel;
+  const Paneeli& p = sim_.panel;
   for (const auto& k : Paneeli::kentät()) {
     auto& t = get<TextBox>(k.name);
     if (t.text() != p.*k.value) t.setText(p.*k.value);
@@ -132,7 +132,7 @@ void Kisa::panelToControls() {
 }
 
 void Kisa::controlsToPanel() {
-  Paneeli& p = race_.panel;
+  Paneeli& p = sim_.panel;
   for (const auto& k : Paneeli::kentät()) p.*k.value = get<TextBox>(k.name).text();
   p.scroll = get<HScrollBar>("scroll").value();
   p.turboz = get<HScrollBar>("turboz").value();

@@ -15,6 +15,7 @@ namespace {
 constexpr double px = TwipsPerPixel;  // position units per pixel
 
 const char* const Vihje = "Paina Shift näppäintä huijatakseen (Tarvitset koodin)";
+const char* const SammuiVihje = "Moottori sammui – paina ylös-nuolta";
 }  // namespace
 
 std::string kisakuvat::path(const std::string& name) {
@@ -31,7 +32,7 @@ Pohja::Pohja() : Form("Pohja") {
 Kisa::Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd)
     : Form("Kisa"),
       pohja_(pohja),
-      race_(*this, sound, rnd),
+      sim_(*this, sound, rnd),
       lamps_(App::get().window()) {
   backColor = colors::Black;
   keyPreview = true;
@@ -39,19 +40,20 @@ Kisa::Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd)
   centre();
   buildRaceControls();
   buildPanel();
+  findControls();
 
-  onLoad = [this] { race_.startUp(); };
+  onLoad = [this] { sim_.startUp(); };
   onKeyDown = [this](int& key, int) {
-    race_.keyDown(key);
+    sim_.keyDown(key);
     syncScene();
   };
-  onKeyUp = [this](int& key, int) { race_.keyUp(key); };
+  onKeyUp = [this](int& key, int) { sim_.keyUp(key); };
   get<Timer>("Timer3").onTimer = [this] {
-    race_.lightTick();
+    sim_.lightTick();
     syncScene();
   };
-  taulu_.onClose = [this] { race_.closeBoard(); };
-  taulu_.onKey = [this] { race_.exitRace(); };
+  taulu_.onClose = [this] { sim_.closeBoard(); };
+  taulu_.onKey = [this] { sim_.boardKey(); };
 }
 
 // ---- the race screen's controls -----------------------------------------------------------
@@ -139,9 +141,13 @@ void Kisa::buildRaceControls() {
   };
   label("Speed", "0", 16, 466, 52, 14).alignment = Align::Right;
   label("Kmh", " Km/h", 68, 466, 38, 14).font.points = 10;
-  label("Ajat", race_.scene.ajat.c_str(), 530, 12, 260, 11).visible = false;
+  label("Ajat", sim_.scene.ajat.c_str(), 530, 12, 260, 11).visible = false;
   auto& vihje = label("Label34", Vihje, 4, 4, 272, 8);
   vihje.font.bold = false;
+  auto& sammui = label("Sammui", SammuiVihje, 250, 250, 300, 12);
+  sammui.alignment = Align::Center;
+  sammui.foreColor = colors::Yellow;
+  sammui.visible = false;
 
   auto& vikat = add<ListBox>("Vikalista");
   vikat.move(560 * px, 40 * px, 220 * px, 80 * px);
@@ -178,45 +184,63 @@ void Kisa::loadDesignPictures() {
   if (!missing.empty()) throw Fault(fault::FileNotFound, missing);
 }
 
-const Picture& Kisa::lampPicture(Lamppu l) const {
-  static const char* const names[] = {"Puna", "Puna2", "Viher", "Viher2"};
-  return get<Image>(names[int(l)]).picture;
-}
-
 // ---- from the scene to the controls ----------------------------------------------------
 
-void Kisa::syncScene() {
-  const RaceScene& sc = race_.scene;
-  get<PictureBox>("auto1").move(sc.car1Left, sc.car1Top, sc.car1Width, sc.car1Height);
-  auto& auto2 = get<PictureBox>("auto2");
-  auto2.move(sc.car2Left, sc.car2Top, sc.car2Width, sc.car2Height);
-  auto2.visible = sc.car2Visible;
-  auto& valot = get<PictureBox>("Valot");
-  valot.visible = sc.treeVisible;
-  valot.top = sc.treeTop;
+void Kisa::findControls() {
+  o_.auto1 = &get<PictureBox>("auto1");
+  o_.auto2 = &get<PictureBox>("auto2");
+  o_.valot = &get<PictureBox>("Valot");
+  o_.turpo = &get<PictureBox>("Turpo");
+  o_.ikkuna = &get<PictureBox>("Ikkuna");
   for (int i = 0; i < 4; ++i) {
-    auto& lamp = get<PictureBox>("Valo" + std::to_string(i + 1));
-    lamp.backColor = sc.lampBack[i];
-    if (!(lamp.picture == lampPicture(sc.lamps[i]))) lamp.setPicture(lampPicture(sc.lamps[i]));
+    o_.valo[i] = &get<PictureBox>("Valo" + std::to_string(i + 1));
+    o_.raita[i] = &get<Image>("Raita" + std::to_string(i + 1));
   }
-  get<PictureBox>("Turpo").visible = sc.turpoVisible;
-  auto& tikku = get<LineControl>("Tikku");
-  tikku.x1 = race_.s.needleX * px;
-  tikku.y1 = race_.s.needleY * px;
+  o_.tikku = &get<LineControl>("Tikku");
+  o_.tikku2 = &get<LineControl>("Tikku2");
+  o_.vaihdez = &get<Label>("vaihdez");
+  o_.ajat = &get<Label>("Ajat");
+  o_.speed = &get<Label>("Speed");
+  o_.sammui = &get<Label>("Sammui");
+  o_.lieska = &get<Image>("Lieska");
+  o_.vikalista = &get<ListBox>("Vikalista");
+  o_.timer3 = &get<Timer>("Timer3");
+  for (int pair = 0; pair < 5; ++pair)
+    for (int i = 0; i < 2; ++i) o_.r[pair][i] = &get<Image>("r" + std::to_string(pair + 1), i);
+  const char* const lamps[] = {"Puna", "Puna2", "Viher", "Viher2"};
+  for (int i = 0; i < 4; ++i) o_.lamp[i] = &get<Image>(lamps[i]).picture;
+}
+
+void Kisa::syncScene() {
+  const RaceScene& sc = sim_.scene;
+  o_.auto1->move(sc.car1Left, sc.car1Top, sc.car1Width, sc.car1Height);
+  o_.auto2->move(sc.car2Left, sc.car2Top, sc.car2Width, sc.car2Height);
+  o_.auto2->visible = sc.car2Visible;
+  o_.valot->visible = sc.treeVisible;
+  o_.valot->top = sc.treeTop;
+  for (int i = 0; i < 4; ++i) {
+    PictureBox& lamp = *o_.valo[i];
+    lamp.backColor = sc.lampBack[i];
+    const Picture& pic = *o_.lamp[int(sc.lamps[i])];
+    if (!(lamp.picture == pic)) lamp.setPicture(pic);
+  }
+  o_.turpo->visible = sc.turpoVisible;
+  LineControl& tikku = *o_.tikku;
+  tikku.x1 = sim_.s.needleX * px;
+  tikku.y1 = sim_.s.needleY * px;
   tikku.x2 = sc.needleTipX * px;
   tikku.y2 = sc.needleTipY * px;
-  auto& tikku2 = get<LineControl>("Tikku2");
-  tikku2.visible = race_.s.boostGauge > 0 || sc.boostNeedleTipX != 0;
-  tikku2.x1 = race_.s.boostNeedleX * px;
-  tikku2.y1 = race_.s.boostNeedleY * px;
+  LineControl& tikku2 = *o_.tikku2;
+  tikku2.visible = sim_.s.boostGauge > 0 || sc.boostNeedleTipX != 0;
+  tikku2.x1 = sim_.s.boostNeedleX * px;
+  tikku2.y1 = sim_.s.boostNeedleY * px;
   tikku2.x2 = sc.boostNeedleTipX * px;
   tikku2.y2 = sc.boostNeedleTipY * px;
-  get<Label>("vaihdez").caption = sc.gearLabel;
-  auto& lieska = get<Image>("Lieska");
-  lieska.visible = sc.flameVisible;
-  lieska.move(sc.car1Left + (sc.car1Width - layout::FlameWidth) / 2,
-              sc.car1Top - layout::FlameHeight);
-  auto& vikat = get<ListBox>("Vikalista");
+  o_.vaihdez->caption = sc.gearLabel;
+  o_.lieska->visible = sc.flameVisible;
+  o_.lieska->move(sc.car1Left + (sc.car1Width - layout::FlameWidth) / 2,
+                  sc.car1Top - layout::FlameHeight);
+  ListBox& vikat = *o_.vikalista;
   vikat.visible = sc.vikalistaVisible;
   if (vikat.listCount() != int(sc.vikalista.size())) {
     vikat.clear();
@@ -226,20 +250,16 @@ void Kisa::syncScene() {
     if (sc.raceScreenVisible) show();
     else hide();
   }
-  auto& ajat = get<Label>("Ajat");
-  ajat.visible = sc.ajatVisible;
-  ajat.caption = sc.ajat;
-  get<Label>("Speed").caption = sc.speed;
-  auto& ikkuna = get<PictureBox>("Ikkuna");
-  ikkuna.visible = sc.panelVisible;
-  ikkuna.enabled = sc.panelEnabled;
-  auto& timer = get<Timer>("Timer3");
-  if (timer.interval != sc.timer3Interval) timer.setInterval(sc.timer3Interval);
+  o_.ajat->visible = sc.ajatVisible;
+  o_.ajat->caption = sc.ajat;
+  o_.speed->caption = sc.speed;
+  o_.sammui->visible = sc.stallHintVisible;
+  o_.ikkuna->visible = sc.panelVisible;
+  o_.ikkuna->enabled = sc.panelEnabled;
+  if (o_.timer3->interval != sc.timer3Interval) o_.timer3->setInterval(sc.timer3Interval);
   for (int i = 0; i < 2; ++i) {
-    get<Image>("Raita" + std::to_string(i + 1)).picture =
-        get<Image>("r" + std::to_string(sc.ownMarkPair), i).picture;
-    get<Image>("Raita" + std::to_string(i + 3)).picture =
-        get<Image>("r" + std::to_string(sc.opponentMarkPair), i).picture;
+    o_.raita[i]->picture = o_.r[sc.ownMarkPair - 1][i]->picture;
+    o_.raita[i + 2]->picture = o_.r[sc.opponentMarkPair - 1][i]->picture;
   }
   App::get().invalidate();
 }
@@ -265,15 +285,15 @@ void Kisa::showOpponentCar(const std::string& name) {
   if (!files::isSafeName(name)) throw Fault(fault::BadFileName, name);
   Picture pic = Picture::load(files::resolve("autot\\" + name + ".car"));
   get<PictureBox>("auto2").setPicture(pic);
-  fitCar(pic, layout::Lane2Centre, race_.scene.car2Left, race_.scene.car2Width,
-         race_.scene.car2Height);
+  fitCar(pic, layout::Lane2Centre, sim_.scene.car2Left, sim_.scene.car2Width,
+         sim_.scene.car2Height);
 }
 
 void Kisa::loadOwnCar() {
   Picture pic = Picture::load(files::resolve("Data\\OmaAuto.tmp"));
   get<PictureBox>("auto1").setPicture(pic);
-  fitCar(pic, layout::Lane1Centre, race_.scene.car1Left, race_.scene.car1Width,
-         race_.scene.car1Height);
+  fitCar(pic, layout::Lane1Centre, sim_.scene.car1Left, sim_.scene.car1Width,
+         sim_.scene.car1Height);
 }
 
 void Kisa::fitCar(const Picture& pic, double laneCentre, double& left, double& width,
@@ -345,8 +365,8 @@ int Kisa::spriteHeight(std::string_view name) {
 }
 
 void Kisa::showBoard() {
-  const auto& car = get<PictureBox>(race_.taulu.ownCarWins ? "auto1" : "auto2");
-  taulu_.fill(race_.taulu, car.picture);
+  const auto& car = get<PictureBox>(sim_.taulu.ownCarWins ? "auto1" : "auto2");
+  taulu_.fill(sim_.taulu, car.picture);
   taulu_.show();
 }
 

@@ -7,13 +7,14 @@
 // the road (Tie) are painted into it as its base layer, so that the crowd and
 // the skid marks combine with them by the AND/OR mask rule; the T1, Tie and
 // T2 controls hold those pictures.
+#include <array>
 #include <memory>
 #include <string>
 
 #include "platform/forms/forms.h"
 #include "race/Katsomo.h"
 #include "race/Lamput.h"
-#include "race/Race.h"
+#include "race/RaceSimulation.h"
 #include "race/Taulu.h"
 
 class Rnd;
@@ -30,7 +31,7 @@ class Kisa : public forms::Form, public RaceHost {
  public:
   Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd);
 
-  Race& race() { return race_; }
+  RaceSimulation& simulation() { return sim_; }
   Taulu& taulu() { return taulu_; }
 
   // The panel's values into its controls, and back.
@@ -58,6 +59,7 @@ class Kisa : public forms::Form, public RaceHost {
   std::string inputBox(const std::string& prompt, const std::string& title) override;
   void showCursor(bool on) override;
   void panelChanged() override;
+  void sceneChanged() override { syncScene(); }
   void message(const std::string& text) override;
   void applyLeds(const std::array<std::uint8_t, 256>& ledState) override;
   double clock() override;
@@ -71,17 +73,32 @@ class Kisa : public forms::Form, public RaceHost {
   void buildPanel();
   void loadDesignPictures();
   void paintBase();
-  const forms::Picture& lampPicture(Lamppu l) const;
   // A car's box at its picture's size, centred in its lane.
   void fitCar(const forms::Picture& pic, double laneCentre, double& left, double& width,
               double& height);
   // The mask and image of a sprite ("Raita1" is the pair Raita1/Raita2).
   std::pair<const forms::Picture*, const forms::Picture*> sprite(std::string_view name) const;
 
+  // The controls the per-tick sync changes, found once.
+  struct Ohjaimet {
+    forms::PictureBox *auto1, *auto2, *valot, *turpo, *ikkuna;
+    std::array<forms::PictureBox*, 4> valo;
+    forms::LineControl *tikku, *tikku2;
+    forms::Label *vaihdez, *ajat, *speed, *sammui;
+    forms::Image* lieska;
+    forms::ListBox* vikalista;
+    forms::Timer* timer3;
+    std::array<forms::Image*, 4> raita;             // Raita1..Raita4
+    std::array<std::array<forms::Image*, 2>, 5> r;  // r1..r5, mask and image
+    std::array<const forms::Picture*, 4> lamp;      // Puna, Puna2, Viher, Viher2
+  };
+  void findControls();
+
   Pohja& pohja_;
+  Ohjaimet o_{};
   Katsomo katsomo_;
   Taulu taulu_;
-  Race race_;
+  RaceSimulation sim_;
   Lamput lamps_;
 };
 

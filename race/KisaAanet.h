@@ -1,6 +1,6 @@
 #pragma once
 // The race's sound set through the program's sound module (race build):
-// the module opens the 26 slots of the äänet folder and the library keeps
+// the module opens the slots of the äänet folder and the library keeps
 // every frequency, volume and pan within its range.
 #include "common/äänet.h"
 #include "race/RaceSound.h"
@@ -14,12 +14,12 @@ class KisaÄänet : public RaceSound {
     m_.asetaMoottoriäänet(engineSound, engineSound2);
     m_.ÄäniMääritykset();
   }
-  void set(int slot, int frequency, int volume, int pan) override {
-    m_.Asetukset(slot, frequency, volume, pan);
+  void set(Kisaääni slot, int frequency, int volume, int pan) override {
+    m_.Asetukset(int(slot), frequency, volume, pan);
   }
-  void play(int slot) override { m_.SoitaWav(slot); }
-  void loop(int slot) override { m_.SoitaLoopWav(slot); }
-  void stop(int slot) override { m_.stoppaa(slot); }
+  void play(Kisaääni slot) override { m_.SoitaWav(int(slot)); }
+  void loop(Kisaääni slot) override { m_.SoitaLoopWav(int(slot)); }
+  void stop(Kisaääni slot) override { m_.stoppaa(int(slot)); }
   void stopAll() override { m_.StoppaaKaikki(); }
   void shutdown() override { m_.SammutaMasiina(); }
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
-#include <X11/keysym.h>
 #include <dlfcn.h>
 
 #include "race/RaceState.h"
@@ -13,12 +12,15 @@ namespace kisa {
 // SDL_syswm.h and XKBlib.h bring the X11 declarations; the functions are
 // looked up in the library already loaded.
 namespace {
-constexpr int ScrollLed = 3;  // the Scroll Lock lamp's number on PC keyboards
+// The lamps' numbers on PC keyboards.
+constexpr int CapsLed = 1, NumLed = 2, ScrollLed = 3;
 
 template <class F>
 F symbol(void* lib, const char* name) {
   return reinterpret_cast<F>(dlsym(lib, name));
 }
+
+bool lit(unsigned mask, int led) { return (mask >> (led - 1)) & 1; }
 }  // namespace
 
 Lamput::Lamput(SDL_Window* window) {
@@ -28,23 +30,23 @@ Lamput::Lamput(SDL_Window* window) {
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (!lib) return;
-  lockModifiers_ = symbol<decltype(lockModifiers_)>(lib, "XkbLockModifiers");
   changeKeyboard_ = symbol<decltype(changeKeyboard_)>(lib, "XChangeKeyboardControl");
-  flush_ = symbol<decltype(flush_)>(lib, "XFlush");
-  auto keysymToMods = symbol<unsigned (*)(void*, KeySym)>(lib, "XkbKeysymToModifiers");
-  auto getState = symbol<int (*)(void*, unsigned, XkbStatePtr)>(lib, "XkbGetState");
+  getState_ = symbol<decltype(getState_)>(lib, "XkbGetState");
+  lockModifiers_ = symbol<decltype(lockModifiers_)>(lib, "XkbLockModifiers");
+  sync_ = symbol<decltype(sync_)>(lib, "XSync");
   auto getKeyboard = symbol<int (*)(void*, XKeyboardState*)>(lib, "XGetKeyboardControl");
-  if (!lockModifiers_ || !changeKeyboard_ || !flush_ || !keysymToMods || !getState || !getKeyboard)
-    return;
+  if (!changeKeyboard_ || !getState_ || !lockModifiers_ || !sync_ || !getKeyboard) return;
   Display* dpy = info.info.x11.display;
-  numMask_ = keysymToMods(dpy, XK_Num_Lock);
-  capsMask_ = LockMask;
-  XkbStateRec state{};
-  if (getState(dpy, XkbUseCoreKbd, &state) == Success) initialMods_ = state.locked_mods;
+  display_ = dpy;
   XKeyboardState kb{};
   getKeyboard(dpy, &kb);
-  initialScroll_ = (kb.led_mask >> (ScrollLed - 1)) & 1;
-  display_ = dpy;
+  initialLeds_ = unsigned(kb.led_mask);
+}
+
+unsigned Lamput::lockedMods() const {
+  XkbStateRec state{};
+  if (getState_(display_, XkbUseCoreKbd, &state) != Success) return 0;
+  return state.locked_mods;
 }
 
 void Lamput::apply(const std::array<std::uint8_t, 256>& ledState) {
@@ -55,22 +57,28 @@ void Lamput::apply(const std::array<std::uint8_t, 256>& ledState) {
   if (bits == last_) return;
   last_ = bits;
   if (bits == 0) {
-    // All out: the keyboard as it was before the race.
-    set(initialMods_ & numMask_, initialMods_ & capsMask_, initialScroll_);
+    // All out: the lamps as they were before the race.
+    set(lit(initialLeds_, NumLed), lit(initialLeds_, CapsLed), lit(initialLeds_, ScrollLed));
   } else {
     set(num, caps, scroll);
   }
 }
 
 void Lamput::set(bool num, bool caps, bool scroll) {
-  unsigned affect = numMask_ | capsMask_;
-  unsigned values = (num ? numMask_ : 0) | (caps ? capsMask_ : 0);
-  lockModifiers_(display_, XkbUseCoreKbd, affect, values);
-  XKeyboardControl kc{};
-  kc.led = ScrollLed;
-  kc.led_mode = scroll ? LedModeOn : LedModeOff;
-  changeKeyboard_(display_, KBLed | KBLedMode, &kc);
-  flush_(display_);
+  const unsigned before = lockedMods();
+  for (auto [led, on] : {std::pair{NumLed, num}, {CapsLed, caps}, {ScrollLed, scroll}}) {
+    XKeyboardControl kc{};
+    kc.led = led;
+    kc.led_mode = on ? LedModeOn : LedModeOff;
+    changeKeyboard_(display_, KBLed | KBLedMode, &kc);
+  }
+  sync_(display_, 0);
+  if (lockedMods() != before) {
+    // This server drives a lock from its lamp: undo it and stop lighting.
+    lockModifiers_(display_, XkbUseCoreKbd, before ^ lockedMods(), before);
+    sync_(display_, 0);
+    display_ = nullptr;
+  }
 }
 
 }  // namespace kisa

@@ -4,21 +4,21 @@
 
 #include "race/Layout.h"
 #include "race/Luvut.h"
-#include "race/Race.h"
+#include "race/RaceSimulation.h"
 
 namespace kisa {
 
-void Race::notice(const std::string& text) {
+void RaceSimulation::notice(const std::string& text) {
   scene.vikalista.push_back(text);
   scene.vikalistaVisible = true;
 }
 
-void Race::breakdownNotices() {
+void RaceSimulation::breakdownNotices() {
   if (s.engineLife <= 0 && !s.engineCut) {
     s.engineCut = true;
     notice("Moottori leikkasi");
-    sound_.set(10, aani::Unchanged, aani::Unchanged, -80);
-    sound_.play(10);
+    sound_.set(Kisaääni::Leikkaus, aani::Unchanged, aani::Unchanged, -80);
+    sound_.play(Kisaääni::Leikkaus);
   }
   if (s.turboLife <= 0 && s.hasTurbo) {
     notice("Turbosi hajosi");
@@ -26,9 +26,9 @@ void Race::breakdownNotices() {
     s.boostOn = false;
     s.turboLife = 0;
     s.boostGauge = 0;
-    sound_.set(10, aani::Unchanged, aani::Unchanged, -80);
-    sound_.play(10);
-    sound_.stop(13);
+    sound_.set(Kisaääni::Leikkaus, aani::Unchanged, aani::Unchanged, -80);
+    sound_.play(Kisaääni::Leikkaus);
+    sound_.stop(Kisaääni::Turbo);
   }
   if (s.gearboxLife <= 0 && !s.gearboxBroken) {
     notice("Vaihteistosi hajosi");
@@ -37,16 +37,16 @@ void Race::breakdownNotices() {
   }
 }
 
-void Race::puncture() {
+void RaceSimulation::puncture() {
   s.punctured = true;
   notice("Kumi puhkesi");
-  sound_.set(17, aani::Unchanged, aani::Unchanged, -30);
-  sound_.play(17);
-  sound_.set(16, aani::Unchanged, 80, -80);
-  sound_.loop(16);
+  sound_.set(Kisaääni::Räjähdys, aani::Unchanged, aani::Unchanged, -30);
+  sound_.play(Kisaääni::Räjähdys);
+  sound_.set(Kisaääni::Tyhjäkumi, aani::Unchanged, 80, -80);
+  sound_.loop(Kisaääni::Tyhjäkumi);
 }
 
-void Race::maaliin() {
+void RaceSimulation::maaliin() {
   scene.timer3Interval = 0;
   s.running = false;
   host_.showCursor(true);
@@ -68,8 +68,8 @@ void Race::maaliin() {
   if (panel.Aika2z == "0") {
     decideByPositions();
     if (won) {
-      sound_.set(5, aani::Unchanged, 50, aani::PanUnchanged);
-      sound_.play(5);
+      sound_.set(Kisaääni::Yleisö2, aani::Unchanged, 50, aani::PanUnchanged);
+      sound_.play(Kisaääni::Yleisö2);
     }
   }
   if (s.falseStart) falseStartLoss();
@@ -102,7 +102,7 @@ void Race::maaliin() {
   host_.showRaceScreen(false);
 }
 
-void Race::closeBoard() {
+void RaceSimulation::closeBoard() {
   if (debugMode || scene.panelVisible) {
     scene.raceScreenVisible = true;
     host_.showRaceScreen(true);

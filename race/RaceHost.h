@@ -40,6 +40,8 @@ class RaceHost {
   virtual void showCursor(bool on) = 0;
   // The panel's values were changed by the race (the screen shows them).
   virtual void panelChanged() {}
+  // The scene changed outside a tick (the screen applies it now).
+  virtual void sceneChanged() {}
 
   // The results board and the race screen.
   virtual void showBoard() = 0;

@@ -69,6 +69,8 @@ struct RaceState {
 
   // ---- input and gauges -------------------------------------------------------------
   std::array<std::int16_t, 256> keyState{};  // true (-1) while the key is held
+  // A press not yet seen by a tick: a tap shorter than a tick still counts.
+  std::array<bool, 256> keyLatched{};
   std::array<std::uint8_t, 256> ledState{};  // lock lamps: 144 num, 20 caps, 145 scroll
   std::int32_t needleX = 0, needleY = 0, boostNeedleX = 0, boostNeedleY = 0;
 };

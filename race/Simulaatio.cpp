@@ -7,7 +7,7 @@
 #include "common/Rnd.h"
 #include "race/Layout.h"
 #include "race/Luvut.h"
-#include "race/Race.h"
+#include "race/RaceSimulation.h"
 
 namespace kisa {
 
@@ -15,11 +15,11 @@ namespace {
 constexpr double Deg = 3.14159265358979323846 / 180;
 }  // namespace
 
-int Race::sound(double v) const { return luvut::int32(v); }
+int RaceSimulation::sound(double v) const { return luvut::int32(v); }
 
 // ---- keys ---------------------------------------------------------------------------------
 
-void Race::ylös() {
+void RaceSimulation::ylös() {
   if (!s.launched) {
     s.upHeld = true;
     s.decayTicks = 0;
@@ -36,29 +36,29 @@ void Race::ylös() {
   startEngine();
 }
 
-void Race::startEngine() {
-  sound_.set(3, aani::Unchanged, 50, -80);
-  sound_.play(3);
+void RaceSimulation::startEngine() {
+  sound_.set(Kisaääni::Startti, aani::Unchanged, 50, -80);
+  sound_.play(Kisaääni::Startti);
   if (s.exhaustVolume > 2) {
-    sound_.set(12, aani::Unchanged, sound((40 - s.rph) * s.exhaustVolume * 0.13), -40);
-    sound_.loop(12);
+    sound_.set(Kisaääni::Humina, aani::Unchanged, sound((40 - s.rph) * s.exhaustVolume * 0.13), -40);
+    sound_.loop(Kisaääni::Humina);
   }
-  sound_.set(20, aani::Unchanged, 70, -40);
-  sound_.loop(20);
+  sound_.set(Kisaääni::OmaMoottori, aani::Unchanged, 70, -40);
+  sound_.loop(Kisaääni::OmaMoottori);
   if (!s.knockOn && s.engineLife * 0.1 < 70) {
-    sound_.set(14, aani::Unchanged, sound(70 - s.engineLife * 0.1), -50);
-    sound_.loop(14);
+    sound_.set(Kisaääni::Nakutus, aani::Unchanged, sound(70 - s.engineLife * 0.1), -50);
+    sound_.loop(Kisaääni::Nakutus);
     s.knockOn = true;
   }
   if (s.badTuning > 0) {
-    sound_.set(14, aani::Unchanged, sound(70 - s.engineLife * 0.1), -50);
-    sound_.loop(15);
+    sound_.set(Kisaääni::Nakutus, aani::Unchanged, sound(70 - s.engineLife * 0.1), -50);
+    sound_.loop(Kisaääni::Pätkiminen);
   }
   s.rph = float(s.rph + s.idleRph / 3.0);
   s.engineOn = true;
 }
 
-void Race::välilyönti() {
+void RaceSimulation::välilyönti() {
   if (!s.launched && s.engineOn) {
     s.launched = true;
     if (s.lightCount < 5) {
@@ -73,18 +73,18 @@ void Race::välilyönti() {
     return;
   }
   s.shiftTargetRph = luvut::int32((s.gears - s.gearNo) * 0.5 + s.rph * 0.2);
-  sound_.set(8, aani::Unchanged, 50, -10);
-  sound_.play(8);
+  sound_.set(Kisaääni::Vaihde, aani::Unchanged, 50, -10);
+  sound_.play(Kisaääni::Vaihde);
   if (s.boostGauge > 0) {
-    sound_.set(9, aani::Unchanged, s.boostGauge * 4, -60);
-    sound_.play(9);
+    sound_.set(Kisaääni::Ahto, aani::Unchanged, s.boostGauge * 4, -60);
+    sound_.play(Kisaääni::Ahto);
   }
   s.shiftCounter = 1;
 }
 
 // ---- the player's car -----------------------------------------------------------------------
 
-void Race::ownCarTick() {
+void RaceSimulation::ownCarTick() {
   if (!s.launched) return;
 
   // 1. Speed and distance.
@@ -146,8 +146,8 @@ void Race::ownCarTick() {
     s.wheelspin = float(s.wheelspin - (s.grip * 0.2 + s.rph * 0.1 + s.gearNo * 2));
     if (!s.punctured && s.tyreLife < 1) puncture();
     if (!s.squealOn) {
-      sound_.set(11, aani::Unchanged, 70, -70);
-      sound_.play(11);
+      sound_.set(Kisaääni::Kumi1, aani::Unchanged, 70, -70);
+      sound_.play(Kisaääni::Kumi1);
     }
     s.tyreLife = float(s.tyreLife - s.wheelspin * 0.03);
   }
@@ -162,7 +162,7 @@ void Race::ownCarTick() {
                         luvut::int32(scene.car1Top * 0.064 - (5 + s.powerFactor * 0.2)));
     }
   } else {
-    sound_.stop(11);
+    sound_.stop(Kisaääni::Kumi1);
   }
 
   // 11. The finish line.
@@ -171,7 +171,7 @@ void Race::ownCarTick() {
 
 // ---- the engine -------------------------------------------------------------------------------
 
-void Race::engineTick() {
+void RaceSimulation::engineTick() {
   laskeMittarit();
 
   if (s.hasTurbo) {
@@ -205,7 +205,7 @@ void Race::engineTick() {
     if (s.rph < s.rphMax && r > 2)
       s.rph = float(s.rph + std::floor(s.badTuning / 2.0 * rnd_.rnd()) - s.badTuning / 3.0);
     if (r > 3) {
-      sound_.set(15, sound(2000 + s.rph * 600.0), rnd_.draw(90, 10), -50);
+      sound_.set(Kisaääni::Pätkiminen, sound(2000 + s.rph * 600.0), rnd_.draw(90, 10), -50);
       if (rnd_.draw(4, 1) == 1) pauketta();
     }
   }
@@ -225,34 +225,37 @@ void Race::engineTick() {
   // A flame lasts until the next tick.
   if (scene.flameVisible && !flameFresh_) scene.flameVisible = false;
   flameFresh_ = false;
+  // A car that stalled after the launch crawls until Up restarts it.
+  scene.stallHintVisible = s.launched && !s.engineOn && s.running;
 }
 
-void Race::engineSounds() {
+void RaceSimulation::engineSounds() {
   const int freq = sound(2000 + s.rph * 600.0);
-  sound_.set(20, freq, aani::Unchanged, aani::PanUnchanged);
+  sound_.set(Kisaääni::OmaMoottori, freq, aani::Unchanged, aani::PanUnchanged);
   if (s.exhaustVolume > 1)
-    sound_.set(12, sound(4500 + s.rph * 600.0), sound((40 - s.rph) * s.exhaustVolume * 0.13),
+    sound_.set(Kisaääni::Humina, sound(4500 + s.rph * 600.0), sound((40 - s.rph) * s.exhaustVolume * 0.13),
                aani::PanUnchanged);
   if (s.hasTurbo) {
-    sound_.set(13, freq, sound(s.rph * (s.boostGauge + s.boost) * 0.1), -40);
+    sound_.set(Kisaääni::Turbo, freq, sound(s.rph * (s.boostGauge + s.boost) * 0.1), -40);
     if (s.boostOn && !s.turboSoundOn) {
-      sound_.loop(13);
+      sound_.loop(Kisaääni::Turbo);
       s.turboSoundOn = true;
     }
     if (!s.boostOn && s.turboSoundOn) {
-      sound_.stop(13);
+      sound_.stop(Kisaääni::Turbo);
       s.turboSoundOn = false;
     }
   }
   if (s.knockOn)
-    sound_.set(14, sound(2000 + s.rph * 700.0), sound(70 - s.engineLife * 0.1 + s.rph / 2), -50);
+    sound_.set(Kisaääni::Nakutus, sound(2000 + s.rph * 700.0), sound(70 - s.engineLife * 0.1 + s.rph / 2), -50);
   opponentSounds();
 }
 
-void Race::stall() {
-  for (int slot : {12, 13, 15, 20}) sound_.stop(slot);
+void RaceSimulation::stall() {
+  for (Kisaääni slot : {Kisaääni::Humina, Kisaääni::Turbo, Kisaääni::Pätkiminen, Kisaääni::OmaMoottori})
+    sound_.stop(slot);
   if (s.knockOn) {
-    sound_.stop(14);
+    sound_.stop(Kisaääni::Nakutus);
     s.knockOn = false;
   }
   s.engineOn = false;
@@ -263,7 +266,7 @@ void Race::stall() {
 
 // ---- gauges and backfires -------------------------------------------------------------------
 
-void Race::laskeMittarit() {
+void RaceSimulation::laskeMittarit() {
   double theta = (210 + s.rph * 8.5) * Deg;
   scene.needleTipX = s.needleX + std::sin(theta) * 33;
   scene.needleTipY = s.needleY - std::cos(theta) * 33;
@@ -278,16 +281,16 @@ void Race::laskeMittarit() {
   }
 }
 
-void Race::pauketta() {
+void RaceSimulation::pauketta() {
   bool bang = s.ignition < 0 ? rnd_.draw(2, 1) == 1 : rnd_.draw(8, 1) == 1;
   if (!bang) return;
   showFlame();
-  int slot = rnd_.draw(2) == 0 ? 6 : 7;
+  Kisaääni slot = rnd_.draw(2) == 0 ? Kisaääni::Pauke1 : Kisaääni::Pauke2;
   sound_.set(slot, aani::Unchanged, rnd_.draw(80, 20), -80);
   sound_.play(slot);
 }
 
-void Race::showFlame() {
+void RaceSimulation::showFlame() {
   scene.flameVisible = true;
   flameFresh_ = true;
 }

@@ -1,6 +1,6 @@
 #include "race/Taulu.h"
 
-#include "race/Race.h"
+#include "race/RaceSimulation.h"
 
 namespace kisa {
 
@@ -74,10 +74,19 @@ Taulu::Taulu() : Form("Taulu") {
   nappi.onClick = [this] {
     if (onClose) onClose();
   };
-  onKeyDown = [this](int&, int) {
+  // A key still held from the race (the throttle, repeating) is not a
+  // press on the board: only keys pressed after the board came count.
+  onKeyDown = [this](int& key, int) {
+    if (key > 0 && key < 256 && heldFromRace_[key]) return;
     if (onKey) onKey();
   };
-  onActivate = [] { App::get().showCursor(true); };
+  onKeyUp = [this](int& key, int) {
+    if (key > 0 && key < 256) heldFromRace_[key] = false;
+  };
+  onActivate = [this] {
+    App::get().showCursor(true);
+    for (int k = 1; k < 256; ++k) heldFromRace_[k] = App::get().keyHeld(k);
+  };
 }
 
 void Taulu::fill(const TauluScene& t, const Picture& winner) {

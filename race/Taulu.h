@@ -1,6 +1,8 @@
 #pragma once
 // The results board `Taulu`: the result title, the winner's car, the
 // player's reaction and final time, fixed record texts and the breakdowns.
+#include <array>
+
 #include "platform/forms/forms.h"
 
 namespace kisa {
@@ -14,6 +16,9 @@ class Taulu : public forms::Form {
   void fill(const TauluScene& t, const forms::Picture& winner);
   // The close button (a click) and any key on the board.
   forms::ClickHandler onClose, onKey;
+
+ private:
+  std::array<bool, 256> heldFromRace_{};
 };
 
 }  // namespace kisa

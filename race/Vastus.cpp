@@ -6,11 +6,11 @@
 #include "common/Rnd.h"
 #include "race/Layout.h"
 #include "race/Luvut.h"
-#include "race/Race.h"
+#include "race/RaceSimulation.h"
 
 namespace kisa {
 
-void Race::opponentRevving() {
+void RaceSimulation::opponentRevving() {
   if (s.greenGiven) return;
   if (s.rph2 > 7) s.rph2 = s.rph2 - 1;
   if (s.lightCount > 0) {
@@ -20,7 +20,7 @@ void Race::opponentRevving() {
   }
 }
 
-void Race::opponentTick() {
+void RaceSimulation::opponentTick() {
   if (!s.greenGiven) return;
 
   s.speedStep2 = luvut::int16((s.drive2 + s.gears2 - s.gearNo2 - s.wheelspin2 * 0.05) * 0.5);
@@ -38,8 +38,8 @@ void Race::opponentTick() {
     s.wheelspin2 = float(s.hp2 * (s.gears2 - s.gearNo2 + 1) + s.ratio2);
     s.rph2 = float((s.gears2 - s.gearNo2) + s.rph2 * 0.02);
     if (s.turbo2 && s.opponentShown) {
-      sound_.set(24, aani::Unchanged, rnd_.draw(25, 30), 60);
-      sound_.play(24);
+      sound_.set(Kisaääni::VastusAhto, aani::Unchanged, rnd_.draw(25, 30), 60);
+      sound_.play(Kisaääni::VastusAhto);
     }
   }
 
@@ -55,12 +55,12 @@ void Race::opponentTick() {
         host_.paintSprite("Raita3", luvut::int32((scene.car2Left + scene.car2Width) * 0.0655), y);
         if (!s.squeal2On) {
           s.squeal2On = true;
-          sound_.set(25, aani::Unchanged, sound(std::floor(s.wheelspin2 * rnd_.rnd()) + 30), 54);
-          sound_.play(25);
+          sound_.set(Kisaääni::VastusKumi, aani::Unchanged, sound(std::floor(s.wheelspin2 * rnd_.rnd()) + 30), 54);
+          sound_.play(Kisaääni::VastusKumi);
         }
       }
     } else {
-      sound_.stop(25);
+      sound_.stop(Kisaääni::VastusKumi);
       s.squeal2On = false;
     }
   }
@@ -76,14 +76,14 @@ void Race::opponentTick() {
   }
 }
 
-void Race::falseStartLoss() {
+void RaceSimulation::falseStartLoss() {
   won = false;
   taulu.ownCarWins = false;
   taulu.otsikko = "Otit varaslähdön ja hävisit kisan";
   panel.Voititko = "False";
 }
 
-void Race::decideByPositions() {
+void RaceSimulation::decideByPositions() {
   if (scene.car2Top >= scene.car1Top) {
     won = false;
     taulu.ownCarWins = false;
@@ -96,21 +96,23 @@ void Race::decideByPositions() {
   panel.Voititko = won ? "True" : "False";
 }
 
-void Race::opponentSounds() {
+void RaceSimulation::opponentSounds() {
   const int freq = sound(2000 + s.rph2 * 600.0);
-  sound_.set(21, freq, aani::Unchanged, aani::PanUnchanged);
-  if (s.turbo2) sound_.set(22, freq, sound(20 + s.rph2 * 2.0), aani::PanUnchanged);
+  sound_.set(Kisaääni::VastusMoottori, freq, aani::Unchanged, aani::PanUnchanged);
+  if (s.turbo2) sound_.set(Kisaääni::VastusTurbo, freq, sound(20 + s.rph2 * 2.0), aani::PanUnchanged);
   if (s.exhaust2 > 1)
-    sound_.set(23, sound(4500 + s.rph2 * 600.0), sound((40 - s.rph2) * s.exhaust2 * 0.13),
+    sound_.set(Kisaääni::VastusHumina, sound(4500 + s.rph2 * 600.0), sound((40 - s.rph2) * s.exhaust2 * 0.13),
                aani::PanUnchanged);
   if (scene.car2Top > layout::FinishTop && s.fadeVolume2 > 0) {
     s.fadeVolume2 -= 2;
-    sound_.set(21, aani::Unchanged, s.fadeVolume2, aani::PanUnchanged);
-    if (s.squeal2On) sound_.set(25, aani::Unchanged, s.fadeVolume2, aani::PanUnchanged);
-    if (s.turbo2) sound_.set(22, aani::Unchanged, sound(s.fadeVolume2 * 0.5), aani::PanUnchanged);
-    if (s.exhaust2 > 1) sound_.set(23, aani::Unchanged, s.fadeVolume2, aani::PanUnchanged);
+    sound_.set(Kisaääni::VastusMoottori, aani::Unchanged, s.fadeVolume2, aani::PanUnchanged);
+    if (s.squeal2On) sound_.set(Kisaääni::VastusKumi, aani::Unchanged, s.fadeVolume2, aani::PanUnchanged);
+    if (s.turbo2) sound_.set(Kisaääni::VastusTurbo, aani::Unchanged, sound(s.fadeVolume2 * 0.5), aani::PanUnchanged);
+    if (s.exhaust2 > 1) sound_.set(Kisaääni::VastusHumina, aani::Unchanged, s.fadeVolume2, aani::PanUnchanged);
     if (s.fadeVolume2 < 1)
-      for (int slot : {21, 22, 23, 25}) sound_.stop(slot);
+      for (Kisaääni slot : {Kisaääni::VastusMoottori, Kisaääni::VastusTurbo, Kisaääni::VastusHumina,
+                            Kisaääni::VastusKumi})
+        sound_.stop(slot);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "common/PrintForm.h"
 #include "common/Rnd.h"
 #include "race/Luvut.h"
-#include "race/Race.h"
+#include "race/RaceSimulation.h"
 
 namespace kisa {
 
@@ -21,7 +21,7 @@ const char* const Signs[] = {"Kyltti1", "Kyltti2", "Hot1", "Roskis1"};
 
 }  // namespace
 
-void Race::yleisö() {
+void RaceSimulation::yleisö() {
   printform::Reader rata(host_.readData("ratatiedot.tmp"));
   rata.skip();
   int road = luvut::int32(std::floor(rata.number()));  // an absurd number overflows

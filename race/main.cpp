@@ -13,14 +13,14 @@ int main() {
   valitseÄänet(ÄäniOhjelma::Kisa);
   files::initInstallDir(1);  // the program lives in Data
   forms::App& app = forms::App::get();
-  app.init("kisa");
+  app.init("kisa", "PELVANTO2_RACE_SCRIPT");  // its own script, apart from the career's
   rng().randomize();
 
   KisaÄänet sound(äänet());
   Pohja pohja;
   Kisa kisa(pohja, sound, rng());
-  Race& race = kisa.race();
-  race.tickPeriod = Race::tickPeriodFor(ini::getInt(ini::setupFile(), "Säädöt", "nopeus", 1));
+  RaceSimulation& race = kisa.simulation();
+  race.tickPeriod = RaceSimulation::tickPeriodFor(ini::getInt(ini::setupFile(), "Säädöt", "nopeus", 1));
   race.accessCode = ini::getString(ini::setupFile(), "Säädöt", "koodi", "vorka");
 
   // However the program ends (the fault handler's "No", the window closed on

@@ -14,7 +14,7 @@
 #include "common/Rnd.h"
 #include "platform/Fault.h"
 #include "platform/files.h"
-#include "race/Race.h"
+#include "race/RaceSimulation.h"
 
 using namespace kisa;
 
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   NoSound sound;
   Rnd rnd(7);
-  Race race(host, sound, rnd);
+  RaceSimulation race(host, sound, rnd);
   race.onFault = [](const Fault& f) { check(expectedCode(f.code())); };
   race.alkuMääritykset();
   check(race.panel.ahtosäätöz >= 10 && race.panel.ahtosäätöz <= 30);

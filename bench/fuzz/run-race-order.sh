@@ -14,7 +14,7 @@ out=${FUZZ_OUT:-$root/fuzz-out/race-order}
 
 sources=(
   "$root/bench/fuzz/race_order_fuzz.cpp"
-  "$root/race/Race.cpp"
+  "$root/race/RaceSimulation.cpp"
   "$root/race/Simulaatio.cpp"
   "$root/race/Vastus.cpp"
   "$root/race/Valot.cpp"

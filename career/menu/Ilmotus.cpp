@@ -67,7 +67,7 @@ Ilmotus::Ilmotus(Ruudut& ruudut)
   nappi.onClick = nappiTeksti.onClick = [this] { sulje(); };
   onMouseMove = [this](int, int, double, double) { korostukset_.palauta(); };
 
-  onActivate = [] { äänet().SoitaWav(16); };
+  onActivate = [] { äänet().SoitaWav(Valikkoääni::Virhe); };
   onKeyDown = [this](int& k, int) {
     k = 0;
     hide();

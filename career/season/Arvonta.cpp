@@ -116,6 +116,7 @@ Kilpailijataulukot Arvonta(const std::string& pelaajanNimi, Rnd& r, Guard& g,
   g.step([&] { autot = autoLista(); });
   AutoArvonta arvonta(std::move(autot), g);
   Kilpailijataulukot taulut{};
+  files::WriteBatch erä;  // the 28 roster files are flushed together at the end
   for (int taso = 1; taso <= 7; ++taso) {
     int s = sarjaTasolla(taso);
     SarjaTaulukko& taulu = taulut[s];
@@ -132,7 +133,8 @@ Kilpailijataulukot Arvonta(const std::string& pelaajanNimi, Rnd& r, Guard& g,
       taulu[k][sarake::Hp] = std::to_string(arvoHp(taso, r));
       if (edistys) edistys();
     }
-    kirjoitaRosteri(s, taulu, true);
+    kirjoitaRosteri(s, taulu, true, erä);
   }
+  erä.commit();
   return taulut;
 }

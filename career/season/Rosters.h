@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "career/model/Series.h"
+#include "platform/WriteBatch.h"
 
 class Guard;
 struct Pelitilanne;
@@ -34,6 +35,8 @@ void lueRosteri(int sarja, SarjaTaulukko& taulu, Guard& g);
 // `isoAlku` writes the generator's spelling ("d3Nimet.div"); the file found
 // on disk under any case is the one replaced. Throws the first fault.
 void kirjoitaRosteri(int sarja, const SarjaTaulukko& taulu, bool isoAlku = false);
+// The same into a batch of files replaced together (commit writes them).
+void kirjoitaRosteri(int sarja, const SarjaTaulukko& taulu, bool isoAlku, files::WriteBatch& erä);
 
 // The whole part of a points cell ("12" -> 12, " 7 " -> 7); text that is not
 // a number counts as 0.

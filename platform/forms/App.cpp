@@ -10,7 +10,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/display.h"
 #include "platform/files.h"
+#include "platform/forms/Appearance.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Draw.h"
 #include "platform/forms/Fonts.h"
@@ -47,10 +49,28 @@ App& App::get() {
 App::App() = default;
 
 double App::clock() const {
+  if (testClock_) return testNow_;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
 }
 
-void App::init(const std::string& title) {
+void App::setTestClock(bool on) {
+  if (on && !testClock_) testNow_ = clock();
+  testClock_ = on;
+}
+
+void App::sleepUntil(double until) {
+  const double now = clock();
+  if (testClock_) {
+    testNow_ = std::max(until, now + 0.0005);
+    return;
+  }
+  const double wait = until - now;
+  if (wait <= 0.0005) return;
+  if (window_) SDL_WaitEventTimeout(nullptr, std::max(1, int(wait * 1000)));
+  else SDL_Delay(std::max(1, int(wait * 1000)));
+}
+
+void App::init(const std::string& title, const char* scriptVariable) {
   if (window_) return;
   title_ = title;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -63,14 +83,12 @@ void App::init(const std::string& title) {
                              ScreenHeight, flags);
   if (!window_) throw std::runtime_error(SDL_GetError());
   SDL_SetWindowMinimumSize(window_, 320, 240);
-  renderer_ = SDL_CreateRenderer(window_, -1,
-                                 SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  renderer_ = display::createRenderer(window_);
   if (!renderer_) throw std::runtime_error(SDL_GetError());
   target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ScreenWidth, ScreenHeight);
   if (!target_) throw std::runtime_error(SDL_GetError());
   SDL_StartTextInput();
-  if (const char* path = std::getenv("PELVANTO2_SCRIPT"); path && *path) {
+  if (const char* path = std::getenv(scriptVariable); path && *path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -178,7 +196,7 @@ void App::fireTimers() {
       throw;
     }
     if (std::find(timers_.begin(), timers_.end(), t) != timers_.end()) t->running = false;
-    dirty_ = true;
+    maybeChanged_ = true;
   }
 }
 
@@ -189,6 +207,10 @@ void App::pump() {
   fireTimers();
   if (script_) script_->step();
   updateTooltip();
+  if (window_ && !dirty_ && maybeChanged_) {
+    maybeChanged_ = false;
+    dirty_ = appearance(forms_) != shownLook_;
+  }
   if (window_ && dirty_ && clock() - lastFrame_ >= FramePeriod * 0.9) redraw();
 }
 
@@ -205,8 +227,7 @@ double App::nextWakeup() const {
 
 void App::waitForWork() {
   if (!window_) return;
-  double wait = nextWakeup() - clock();
-  if (wait > 0) SDL_WaitEventTimeout(nullptr, std::max(1, int(wait * 1000)));
+  sleepUntil(nextWakeup());
 }
 
 void App::runUntil(const std::function<bool()>& done) {
@@ -222,20 +243,17 @@ void App::run() {
 }
 
 void App::doEvents() {
-  dirty_ = true;  // whoever calls this has usually changed something
+  maybeChanged_ = true;  // whoever calls this has usually changed something
   pump();
 }
 
 void App::pause(double seconds) {
   const double until = clock() + seconds;
-  dirty_ = true;
+  maybeChanged_ = true;
   for (;;) {
     pump();
-    double left = until - clock();
-    if (left <= 0 || quitting_) break;
-    double wait = std::min(left, nextWakeup() - clock());
-    if (wait > 0.0005 && window_) SDL_WaitEventTimeout(nullptr, std::max(1, int(wait * 1000)));
-    else if (wait > 0.0005) SDL_Delay(std::max(1, int(wait * 1000)));
+    if (until - clock() <= 0 || quitting_) break;
+    sleepUntil(std::min(until, nextWakeup()));
   }
 }
 
@@ -290,6 +308,8 @@ void App::redraw() {
   present();
   lastFrame_ = clock();
   dirty_ = false;
+  maybeChanged_ = false;
+  shownLook_ = appearance(forms_);
 }
 
 bool App::saveScreenshot(const std::filesystem::path& png) {

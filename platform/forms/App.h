@@ -8,6 +8,7 @@
 // nothing changes. Long procedures (the race loop, pauses) call doEvents() or
 // pause() to keep the screen alive, as the design's busy waits expect.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,8 @@ class App {
 
   // Opens the window (full screen on the desktop's mode unless the
   // environment asks for a window: PELVANTO2_WINDOWED=1) and starts the
-  // input script named by PELVANTO2_SCRIPT, if any.
-  void init(const std::string& title);
+  // input script named by the variable `scriptVariable`, if any.
+  void init(const std::string& title, const char* scriptVariable = "PELVANTO2_SCRIPT");
   bool initialized() const { return window_ != nullptr; }
   const std::string& title() const { return title_; }
   SDL_Window* window() const { return window_; }
@@ -63,6 +64,11 @@ class App {
   void pause(double seconds);
   // Seconds since the program started.
   double clock() const;
+  // Tests: the clock stands still except where the loop would sleep, and
+  // there it jumps to the next thing due (a timer, a frame, the end of a
+  // pause). Timers, slides and pauses then run by their ticks, whatever the
+  // machine's load.
+  void setTestClock(bool on);
   // Draw and present now (a frame is otherwise drawn at most at the display rate).
   void redraw();
   void invalidate() { dirty_ = true; }
@@ -133,12 +139,20 @@ class App {
   int mouseX_ = 0, mouseY_ = 0;
   bool quitting_ = false;
   bool dirty_ = true;
+  // Something may have changed (a timer ran, a long procedure did events):
+  // the next round compares the screen's appearance with the frame shown.
+  bool maybeChanged_ = false;
+  std::uint64_t shownLook_ = 0;
   double lastFrame_ = -1;
   bool held_[256] = {};
   Script* script_ = nullptr;
   Control* popup_ = nullptr;
   std::vector<Form*> modal_;
   unsigned long long startTicks_ = 0;
+  bool testClock_ = false;
+  double testNow_ = 0;
+  // Sleeps (or, on the test clock, moves the clock on) until `until` or an event.
+  void sleepUntil(double until);
 };
 
 // ---- ending the program ------------------------------------------------------------

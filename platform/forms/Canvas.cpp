@@ -51,6 +51,7 @@ void Canvas::resize(int w, int h) {
 void Canvas::mark(int x, int y, int w, int h) {
   int x0 = std::max(x, 0), y0 = std::max(y, 0), x1 = std::min(x + w, w_), y1 = std::min(y + h, h_);
   if (x0 >= x1 || y0 >= y1) return;
+  ++version_;
   if (dirtyX0_ >= dirtyX1_) {
     dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
     return;

@@ -54,6 +54,8 @@ class Canvas {
   // The texture with the changed part of the pixels uploaded (only that part:
   // a skid mark a tick must not cost a whole screen's upload).
   SDL_Texture* texture(SDL_Renderer* renderer);
+  // Grows with every change of the pixels.
+  std::uint64_t version() const { return version_; }
 
  private:
   void blend(std::uint32_t& dst, std::uint32_t src, Rop rop);
@@ -66,6 +68,7 @@ class Canvas {
   int texW_ = 0, texH_ = 0;
   // The changed rectangle not yet uploaded (empty when x0 >= x1).
   int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace forms

@@ -154,10 +154,12 @@ bool Control::effectivelyVisible() const {
   return true;
 }
 
-bool Control::effectivelyEnabled() const {
+bool Control::effectivelyEnabled() const { return looksEnabled() && form_.enabled; }
+
+bool Control::looksEnabled() const {
   for (const Control* c = this; c; c = c->container_)
     if (!c->enabled) return false;
-  return form_.enabled;
+  return true;
 }
 
 }  // namespace forms

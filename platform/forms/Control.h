@@ -64,6 +64,8 @@ class DrawSurface {
   // The surface itself (pixels), made on first use at the owner's size.
   Canvas& canvas();
   bool hasCanvas() const { return canvasUsed_; }
+  // Grows with every change of the surface's pixels (0 before first use).
+  std::uint64_t surfaceVersion() const { return canvasUsed_ ? canvas_.version() : 0; }
   int textWidth(std::string_view text);   // in the owner's units
   int textHeight(std::string_view text = "Ag");
 
@@ -146,6 +148,9 @@ class Control {
   virtual void drawPopup(const DrawContext& dc) {}
   bool effectivelyVisible() const;  // itself and its containers
   bool effectivelyEnabled() const;
+  // Drawn as enabled: the control and its containers are; a disabled form
+  // ignores input but does not change how its controls look.
+  bool looksEnabled() const;
 
   // Fire an event handler if set (handlers may be empty).
   void fire(const ClickHandler& h) {

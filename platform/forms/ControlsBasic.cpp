@@ -40,7 +40,7 @@ void Label::draw(const DrawContext& dc) {
   if (!caption.empty()) {
     draw::Clip clip(dc.renderer, rc);
     auto lines = text::wrap(font, caption, autoSize && !wordWrap ? 0 : inner.w);
-    text::drawLines(dc.renderer, font, effectivelyEnabled() ? foreColor : disabledText, lines, inner.x, inner.y,
+    text::drawLines(dc.renderer, font, looksEnabled() ? foreColor : disabledText, lines, inner.x, inner.y,
                     inner.w, alignment);
   }
   if (border) draw::bevel(dc.renderer, rc, true);
@@ -174,7 +174,7 @@ void Button::draw(const DrawContext& dc) {
   const bool down = pressed_;
   draw::bevel(dc.renderer, rc, down);
   PixelRect tr{rc.x + (down ? 1 : 0), rc.y + (down ? 1 : 0), rc.w, rc.h};
-  draw::textLine(dc.renderer, font, effectivelyEnabled() ? foreColor : disabledText, caption, tr, Align::Center);
+  draw::textLine(dc.renderer, font, looksEnabled() ? foreColor : disabledText, caption, tr, Align::Center);
   if (hasFocus()) draw::frame(dc.renderer, PixelRect{rc.x + 4, rc.y + 4, rc.w - 8, rc.h - 8}, rgb(96, 96, 96));
 }
 
@@ -198,7 +198,7 @@ void CheckBox::draw(const DrawContext& dc) {
       SDL_RenderDrawLine(dc.renderer, box.x + 5, box.y + 7 + i, box.x + 9, box.y + 3 + i);
     }
   }
-  draw::textLine(dc.renderer, font, effectivelyEnabled() ? foreColor : disabledText, caption,
+  draw::textLine(dc.renderer, font, looksEnabled() ? foreColor : disabledText, caption,
                  PixelRect{rc.x + 18, rc.y, rc.w - 18, rc.h});
 }
 
@@ -231,7 +231,7 @@ void OptionButton::draw(const DrawContext& dc) {
                      cy + 6 * std::sin(a2), rgb(96, 96, 96), 1);
   }
   if (value) draw::fill(dc.renderer, PixelRect{int(cx) - 2, int(cy) - 2, 5, 5}, colors::Black);
-  draw::textLine(dc.renderer, font, effectivelyEnabled() ? foreColor : disabledText, caption,
+  draw::textLine(dc.renderer, font, looksEnabled() ? foreColor : disabledText, caption,
                  PixelRect{rc.x + 18, rc.y, rc.w - 18, rc.h});
 }
 

@@ -55,7 +55,7 @@ void TextBox::draw(const DrawContext& dc) {
   PixelRect area{rc.x + inset, rc.y + inset, rc.w - 2 * inset, rc.h - 2 * inset};
   std::string shown = text_;
   if (passwordChar) shown.assign(charCount(text_), passwordChar);
-  const Color fore = effectivelyEnabled() ? foreColor : rgb(128, 128, 128);
+  const Color fore = looksEnabled() ? foreColor : rgb(128, 128, 128);
   const int lh = text::lineHeight(font);
   const bool focus = hasFocus() && form().active() && !locked;
   if (multiLine) {
@@ -228,7 +228,7 @@ void ScrollBar::draw(const DrawContext& dc) {
     draw::fill(dc.renderer, *b, colors::ButtonFace);
     draw::bevel(dc.renderer, *b, false);
   }
-  const Color arrowColor = effectivelyEnabled() ? colors::Black : rgb(128, 128, 128);
+  const Color arrowColor = looksEnabled() ? colors::Black : rgb(128, 128, 128);
   draw::arrow(dc.renderer, g.lessArrow, vertical ? 0 : 3, arrowColor);
   draw::arrow(dc.renderer, g.moreArrow, vertical ? 2 : 1, arrowColor);
 }
@@ -300,7 +300,7 @@ void Slider::draw(const DrawContext& dc) {
   PixelRect track{rc.x + Margin - 2, trackY - 2, span + 4, 4};
   draw::fill(dc.renderer, track, colors::White);
   draw::bevel(dc.renderer, track, true);
-  const Color tick = effectivelyEnabled() ? foreColor : rgb(128, 128, 128);
+  const Color tick = looksEnabled() ? foreColor : rgb(128, 128, 128);
   if (tickFrequency > 0 && max != min) {
     draw::setColor(dc.renderer, tick);
     for (int v = std::min(min, max); v <= std::max(min, max); v += tickFrequency) {

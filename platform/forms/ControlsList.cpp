@@ -127,7 +127,7 @@ void ListBox::draw(const DrawContext& dc) {
                    listCount());
     area.w -= ScrollWidth;
   }
-  drawRows(dc.renderer, font, effectivelyEnabled() ? foreColor : rgb(128, 128, 128), items_, topIndex, index_, area,
+  drawRows(dc.renderer, font, looksEnabled() ? foreColor : rgb(128, 128, 128), items_, topIndex, index_, area,
            rowHeight());
   if (border) draw::bevel(dc.renderer, rc, true);
 }

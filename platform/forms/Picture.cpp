@@ -30,6 +30,7 @@ struct Picture::Impl {
   mutable SDL_Texture* texture = nullptr;
   mutable SDL_Renderer* owner = nullptr;
   mutable bool stale = false;
+  mutable std::uint64_t touches = 0;
   ~Impl() {
     if (texture) SDL_DestroyTexture(texture);
     if (surface) SDL_FreeSurface(surface);
@@ -80,7 +81,14 @@ int Picture::width() const { return impl_ ? impl_->surface->w : 0; }
 int Picture::height() const { return impl_ ? impl_->surface->h : 0; }
 SDL_Surface* Picture::surface() const { return impl_ ? impl_->surface : nullptr; }
 void Picture::touch() const {
-  if (impl_) impl_->stale = true;
+  if (!impl_) return;
+  impl_->stale = true;
+  ++impl_->touches;
+}
+
+std::uint64_t Picture::version() const {
+  if (!impl_) return 0;
+  return reinterpret_cast<std::uintptr_t>(impl_.get()) * 31 + impl_->touches;
 }
 
 void Picture::save(const std::filesystem::path& path) const {

@@ -3,6 +3,7 @@
 // format recognised from the content), shared between the controls that show
 // it, and saved as a Windows bitmap. The empty picture stands for "no
 // picture at all" (the design's `Tyhjä`): a default-constructed Picture.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ class Picture {
   SDL_Texture* texture(SDL_Renderer* renderer) const;  // made once, on first use
   // Tell the picture its pixels were changed through surface().
   void touch() const;
+
+  // Changes when another picture is held or this one's pixels were touched.
+  std::uint64_t version() const;
 
   // Two pictures are the same when they are the same loaded picture.
   bool operator==(const Picture& o) const { return impl_ == o.impl_; }

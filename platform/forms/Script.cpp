@@ -1,12 +1,13 @@
 #include "platform/forms/Script.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "platform/forms/App.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Keys.h"
 
@@ -43,38 +44,6 @@ Control* findControl(const std::vector<std::string>& w, std::size_t from) {
   return f->find(w[from + 1], index);
 }
 
-// Selects the entry of a list or combo box that reads `text` (raising its click).
-bool selectEntry(Control* c, const std::string& text) {
-  if (auto* l = dynamic_cast<ListBox*>(c)) {
-    for (int i = 0; i < l->listCount(); ++i)
-      if (l->list(i) == text) {
-        l->setListIndex(i);
-        return true;
-      }
-  } else if (auto* b = dynamic_cast<ComboBox*>(c)) {
-    for (int i = 0; i < b->listCount(); ++i)
-      if (b->list(i) == text) {
-        b->setListIndex(i);
-        return true;
-      }
-  }
-  return false;
-}
-
-// What a control shows, for "read": a caption, a text, or a list's entries
-// separated by " | ".
-std::string shownText(Control* c) {
-  if (auto* l = dynamic_cast<Label*>(c)) return l->caption;
-  if (auto* t = dynamic_cast<TextBox*>(c)) return t->text();
-  const std::vector<std::string>* items = nullptr;
-  if (auto* l = dynamic_cast<ListBox*>(c)) items = &l->items();
-  if (auto* b = dynamic_cast<ComboBox*>(c)) items = &b->items();
-  std::string out;
-  if (items)
-    for (const std::string& item : *items) out += (out.empty() ? "" : " | ") + item;
-  return out;
-}
-
 // A point of the form that no control covers (for "move FORM").
 bool bareSpot(Form& f, int& px, int& py) {
   const PixelRect r = f.clientRect();
@@ -86,6 +55,85 @@ bool bareSpot(Form& f, int& px, int& py) {
         return true;
       }
   return false;
+}
+
+// "Form.Control" or "Form.Control(I)", as the log names a control.
+std::string controlName(const Control& c) {
+  std::string n = c.form().name() + "." + c.name();
+  if (c.index() >= 0) n += "(" + std::to_string(c.index()) + ")";
+  return n;
+}
+
+// The entries of a list, combo box or file list (nullptr for other controls).
+const std::vector<std::string>* entries(const Control& c) {
+  if (auto* l = dynamic_cast<const ListBox*>(&c)) return &l->items();
+  if (auto* b = dynamic_cast<const ComboBox*>(&c)) return &b->items();
+  return nullptr;
+}
+
+// What a control shows as one text: its caption or its text.
+bool shownText(const Control& c, std::string& out) {
+  if (auto* l = dynamic_cast<const Label*>(&c)) out = l->caption;
+  else if (auto* t = dynamic_cast<const TextBox*>(&c)) out = t->text();
+  else if (auto* b = dynamic_cast<const Button*>(&c)) out = b->caption;
+  else if (auto* k = dynamic_cast<const CheckBox*>(&c)) out = k->caption;
+  else if (auto* o = dynamic_cast<const OptionButton*>(&c)) out = o->caption;
+  else if (auto* f = dynamic_cast<const Frame*>(&c)) out = f->caption;
+  else if (auto* l = dynamic_cast<const ListBox*>(&c)) out = l->text();
+  else if (auto* b = dynamic_cast<const ComboBox*>(&c)) out = b->text();
+  else return false;
+  return true;
+}
+
+// read: the control's text, one log line per line of it, then its list
+// entries, each line prefixed "read Form.Control: " (entries "read
+// Form.Control[n]: ").
+void readControl(const Control& c) {
+  const std::string name = controlName(c);
+  std::string text;
+  if (shownText(c, text)) {
+    std::istringstream lines(text);
+    std::string one;
+    bool any = false;
+    while (std::getline(lines, one)) {
+      if (!one.empty() && one.back() == '\r') one.pop_back();
+      logLine("read " + name + ": " + one);
+      any = true;
+    }
+    if (!any) logLine("read " + name + ": ");
+  }
+  if (const auto* list = entries(c))
+    for (std::size_t i = 0; i < list->size(); ++i)
+      logLine("read " + name + "[" + std::to_string(i) + "]: " + (*list)[i]);
+}
+
+// select: the entry with this text chosen as a click on its row chooses it
+// (the mouse over the control, mouse down, the new entry with its Click,
+// mouse up). False when the control has no such entry.
+bool selectEntry(Control& c, const std::string& text) {
+  const auto* list = entries(c);
+  if (!list) return false;
+  auto it = std::find(list->begin(), list->end(), text);
+  if (it == list->end()) return false;
+  const int row = int(it - list->begin());
+  App& app = App::get();
+  Form& f = c.form();
+  if (!c.effectivelyVisible() || !c.effectivelyEnabled() || !f.visible() || !f.enabled ||
+      (app.modalForm() && &f != app.modalForm())) {
+    logLine("select ignored: " + controlName(c) + " is not visible and enabled");
+    return true;
+  }
+  const PixelRect r = c.pixelRect();
+  const double x = r.w / 2 * f.unitsPerPixel(), y = r.h / 2 * f.unitsPerPixel();
+  app.activate(&f);
+  app.mouseMove(r.x + r.w / 2, r.y + r.h / 2, 0);
+  if (c.focusable()) f.setFocusedControl(&c);
+  if (c.onMouseDown) c.onMouseDown(buttons::Left, 0, x, y);
+  if (auto* l = dynamic_cast<ListBox*>(&c)) l->setListIndex(row);
+  else if (auto* b = dynamic_cast<ComboBox*>(&c)) b->setListIndex(row);
+  if (c.onMouseUp) c.onMouseUp(buttons::Left, 0, x, y);
+  app.invalidate();
+  return true;
 }
 
 }  // namespace
@@ -180,13 +228,16 @@ bool Script::runOne(const std::string& line) {
     if (!shown) logLine("script: waitfor timed out: " + line);
     waitforDeadline_ = -1;
   } else if (cmd == "select" && w.size() > 3) {
-    if (!selectEntry(findControl({w[0], w[1], w[2]}, 1), restAfter(line, 3)))
-      logLine("script: no entry for: " + line);
+    // select FORM CONTROL [I] TEXT: the index is there when a number follows
+    // the control and more words follow it.
+    const bool indexed = w.size() > 4 && isNumber(w[3]);
+    Control* c = findControl(indexed ? w : std::vector<std::string>(w.begin(), w.begin() + 3), 1);
+    const std::string text = restAfter(line, indexed ? 4 : 3);
+    if (!c) logLine("script: no control for: " + line);
+    else if (!selectEntry(*c, text)) logLine("script: no entry \"" + text + "\" in: " + line);
   } else if (cmd == "read" && w.size() > 2) {
-    if (Control* c = findControl(w, 1))
-      logLine(restAfter(line, 1) + ": " + shownText(c));
-    else
-      logLine("script: no control for: " + line);
+    if (Control* c = findControl(w, 1)) readControl(*c);
+    else logLine("script: no control for: " + line);
   } else if (cmd == "log") {
     logLine(restAfter(line, 1));
   } else if (cmd == "quit") {
@@ -197,7 +248,19 @@ bool Script::runOne(const std::string& line) {
   return true;
 }
 
+namespace {
+std::function<void(const std::string&)>& logListener() {
+  static std::function<void(const std::string&)> listener;
+  return listener;
+}
+}  // namespace
+
+void setLogListener(std::function<void(const std::string&)> listener) {
+  logListener() = std::move(listener);
+}
+
 void logLine(const std::string& line) {
+  if (logListener()) logListener()(line);
   static std::ofstream out = [] {
     const char* path = std::getenv("PELVANTO2_LOG");
     return path && *path ? std::ofstream(path, std::ios::app) : std::ofstream();

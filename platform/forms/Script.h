@@ -1,8 +1,11 @@
 #pragma once
-// Test-only input script, named by the environment variable PELVANTO2_SCRIPT
-// (the programs take no arguments). One command a line, run from the event
-// loop, so a script drives a program while its own loops (the race loop,
-// dialogs) are running. Blank lines and lines starting with '#' are skipped.
+// Test-only input script, named by an environment variable (the programs
+// take no arguments): PELVANTO2_SCRIPT for the career, settings and editor
+// programs, PELVANTO2_RACE_SCRIPT for the race program, so that a career
+// script and the races it starts each follow their own. One command a line,
+// run from the event loop, so a script drives a program while its own loops
+// (the race loop, dialogs) are running. Blank lines and lines starting with
+// '#' are skipped.
 //
 //   wait MS                 let MS milliseconds of real time pass
 //   key NAME                press and release a key (Up, Space, Escape, Return,
@@ -12,19 +15,22 @@
 //   click FORM CONTROL [I]  click a control (I = index in a control array)
 //   dblclick FORM CONTROL [I]
 //   move FORM [CONTROL [I]] move the mouse over a control or the bare form
-//   select FORM CONTROL TEXT  select the entry TEXT of a list or combo box
-//   read FORM CONTROL [I]   write what the control shows to the log (caption,
-//                           text, or a list's entries separated by " | ")
 //   answer TEXT             answer the open dialog, or the next one
 //   shot FILE.png           save a screenshot of the screen
 //   waitfor FORM [CONTROL [I]] [MS]   wait until it is visible (default 10 s)
-//   select FORM CONTROL TEXT  choose the entry of a list or drop-down box whose
-//                           text is TEXT (else the first that starts with it)
-//   read FORM CONTROL [I]   write what the control shows to the log: a caption
-//                           or text, or every entry of a list, one per line,
-//                           as "FORM.CONTROL: text"
+//   select FORM CONTROL [I] TEXT
+//                           choose the entry TEXT (exactly as shown) of a list
+//                           box, combo box or file list, with the events a
+//                           click on its row fires (mouse down, Click when the
+//                           choice changes, mouse up)
+//   read FORM CONTROL [I]   write what the control shows to the log, one line
+//                           each: its caption or text as "read FORM.CONTROL: X"
+//                           ("FORM.CONTROL(I)" in a control array), a list's
+//                           chosen entry the same way and each of its entries
+//                           as "read FORM.CONTROL[n]: ENTRY"
 //   log TEXT                write a line to the log (PELVANTO2_LOG)
 //   quit                    end the program
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,5 +55,7 @@ class Script {
 
 // Writes a line to the log file named by PELVANTO2_LOG (no-op without it).
 void logLine(const std::string& line);
+// Tests: every log line also goes here (an empty function stops it).
+void setLogListener(std::function<void(const std::string&)> listener);
 
 }  // namespace forms

@@ -58,3 +58,12 @@ TEST(Rnd, DrawsCoverTheirRangeEvenly) {
   }
   for (int n : seen) EXPECT_NEAR(n, 10000, 400);
 }
+
+// Two programs started one after the other draw differently once seeded
+// from the clock.
+TEST(Rnd, RandomizeGivesEachRunItsOwnSequence) {
+  Rnd a, b;
+  a.randomize();
+  b.randomize();
+  EXPECT_NE(a.rnd(), b.rnd());
+}

@@ -15,6 +15,8 @@
 
 #include "career/model/AutoHinta.h"
 #include "career/model/CarFiles.h"
+#include "career/model/Pelitilanne.h"
+#include "career/model/TechnicalModel.h"
 #include "common/Guard.h"
 #include "tests/content/Installed.h"
 
@@ -152,6 +154,35 @@ TEST(CarPark, FittedPartsObeyTheFittingRules) {
 
 TEST(CarPark, PricesAreTheEditorsFormula) {
   for (const Car& c : park()) EXPECT_EQ(c.info.AutoHinta, autonHinta(c.info)) << c.name;
+}
+
+// Price follows power: no car makes more power than every car up to two and a half times
+// its price (the fallback saloon once cost 3822 with more power than any
+// car under 10943).
+TEST(CarPark, NoCarOutpowersEveryCarUpToTwoAndAHalfTimesItsPrice) {
+  auto hp = [](const AutoTiedot& a) {
+    Pelitilanne t;
+    t.Osa = a.Osa;
+    t.OsaRaja = a.OsaRaja;
+    t.Vetotapa = a.Vetotapa;
+    t.Ahtopaine = 0.7f;
+    t.Rengaspaine = 2.0f;
+    t.Rajoitin = 26;
+    laskeTekniikka(t);
+    return t.Hp;
+  };
+  for (const Car& c : park()) {
+    bool dearer = false;
+    int strongest = 0;
+    for (const Car& d : park()) {
+      if (d.info.AutoHinta <= c.info.AutoHinta || d.info.AutoHinta > 5LL * c.info.AutoHinta / 2) continue;
+      dearer = true;
+      strongest = std::max(strongest, int(hp(d.info)));
+    }
+    EXPECT_TRUE(!dearer || strongest >= hp(c.info))
+        << c.name << " costs " << c.info.AutoHinta << " and makes " << hp(c.info)
+        << ", the strongest car up to 2.5 times its price " << strongest;
+  }
 }
 
 TEST(CarPark, EveryRosterTierFindsCarsInItsWindow) {

@@ -126,7 +126,7 @@ TEST(Alku, OpponentSettingsAndSkidMarkPair) {
 TEST(Alku, SkidMarkPairByOpponentPower) {
   const std::pair<int, int> rows[] = {{0, 1},   {129, 1}, {130, 2}, {249, 2}, {250, 3},
                                       {399, 3}, {400, 4}, {699, 4}, {700, 5}, {5000, 5}};
-  for (auto [hp, pair] : rows) EXPECT_EQ(Race::opponentMarkPair(hp), pair) << hp;
+  for (auto [hp, pair] : rows) EXPECT_EQ(RaceSimulation::opponentMarkPair(hp), pair) << hp;
 }
 
 TEST(Alku, GearboxTurboAndBoostFromThePanel) {
@@ -207,10 +207,10 @@ TEST(Alku, ShortTrackFileStopsIt) {
 }
 
 TEST(TickPeriod, FollowsTheGameSpeedOption) {
-  EXPECT_DOUBLE_EQ(Race::tickPeriodFor(0), 0.06);
-  EXPECT_DOUBLE_EQ(Race::tickPeriodFor(1), 0.04);
-  EXPECT_DOUBLE_EQ(Race::tickPeriodFor(2), 0.03);
-  EXPECT_DOUBLE_EQ(Race::tickPeriodFor(7), 0.04);
+  EXPECT_DOUBLE_EQ(RaceSimulation::tickPeriodFor(0), 0.06);
+  EXPECT_DOUBLE_EQ(RaceSimulation::tickPeriodFor(1), 0.04);
+  EXPECT_DOUBLE_EQ(RaceSimulation::tickPeriodFor(2), 0.03);
+  EXPECT_DOUBLE_EQ(RaceSimulation::tickPeriodFor(7), 0.04);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "common/Rnd.h"
 #include "platform/Fault.h"
-#include "race/Race.h"
+#include "race/RaceSimulation.h"
 
 namespace kisa {
 
@@ -85,9 +85,17 @@ class Host : public RaceHost {
   void showBoard() override { ++boards; }
   void hideBoard() override {}
   void showRaceScreen(bool on) override { raceScreen = on; }
+  // The scene as the screen last applied it (sceneChanged).
+  std::function<void()> onSceneChanged;
+  void sceneChanged() override {
+    calls.push_back("scene");
+    if (onSceneChanged) onSceneChanged();
+  }
   std::vector<std::string> answers;  // for input boxes, in order
+  std::function<void()> onInputBox;   // while the box is open
   std::string inputBox(const std::string& prompt, const std::string&) override {
     messages.push_back(prompt);
+    if (onInputBox) onInputBox();
     if (answers.empty()) return "";
     std::string a = answers.front();
     answers.erase(answers.begin());
@@ -112,13 +120,14 @@ class Sound : public RaceSound {
   void setup(const std::string& e, const std::string& e2) override {
     calls.push_back("setup " + e + " " + e2);
   }
-  void set(int slot, int f, int v, int p) override {
-    calls.push_back("set " + std::to_string(slot) + " " + std::to_string(f) + " " +
+  // Slots are recorded by number, as the sound module's table counts them.
+  void set(Kisaääni slot, int f, int v, int p) override {
+    calls.push_back("set " + std::to_string(int(slot)) + " " + std::to_string(f) + " " +
                     std::to_string(v) + " " + std::to_string(p));
   }
-  void play(int slot) override { calls.push_back("play " + std::to_string(slot)); }
-  void loop(int slot) override { calls.push_back("loop " + std::to_string(slot)); }
-  void stop(int slot) override { calls.push_back("stop " + std::to_string(slot)); }
+  void play(Kisaääni slot) override { calls.push_back("play " + std::to_string(int(slot))); }
+  void loop(Kisaääni slot) override { calls.push_back("loop " + std::to_string(int(slot))); }
+  void stop(Kisaääni slot) override { calls.push_back("stop " + std::to_string(int(slot))); }
   void stopAll() override { calls.push_back("stopAll"); }
   void shutdown() override { calls.push_back("shutdown"); }
 };
@@ -140,7 +149,7 @@ struct Rig {
   Host host;
   Sound sound;
   Rnd rnd{1234};
-  Race race{host, sound, rnd};
+  RaceSimulation race{host, sound, rnd};
   std::vector<int> faults;
   Rig() {
     host.files = sampleOrder();
@@ -149,7 +158,7 @@ struct Rig {
 };
 
 // One tick of the race loop without its pause.
-inline void tick(Race& r) {
+inline void tick(RaceSimulation& r) {
   r.pressed();
   r.ownCarTick();
   r.opponentTick();

@@ -28,7 +28,7 @@ struct Trace {
 Trace drive() {
   fake::Rig rig;
   rig.rnd.seed(Seed);
-  Race& r = rig.race;
+  RaceSimulation& r = rig.race;
   r.alkuMääritykset();
   r.alkuAsetukset();
   r.s.running = true;

@@ -20,6 +20,7 @@ class KisaScreen : public testing::Test {
   void SetUp() override {
     forms::setTestMode(true);
     if (!App::get().initialized()) App::get().init("kisa");
+    App::get().setTestClock(true);
     racefixture::pictures(dir.path());
     racefixture::order(dir.path(), racefixture::sampleOrder());
     files::setInstallDir(dir.path());
@@ -44,8 +45,8 @@ class KisaScreen : public testing::Test {
 
 TEST_F(KisaScreen, PanelShowsTheOrderWithItsCaptions) {
   // An open panel stops the start-up before the race, as in a debug build.
-  kisa.race().scene.panelVisible = true;
-  kisa.race().scene.panelEnabled = true;
+  kisa.simulation().scene.panelVisible = true;
+  kisa.simulation().scene.panelEnabled = true;
   kisa.load();
   kisa.syncScene();
   EXPECT_TRUE(forms::dialogLog().empty()) << forms::dialogLog().front().prompt;
@@ -138,7 +139,7 @@ TEST_F(KisaScreen, DurabilityAboveTenThousandIsToldOnceEachAndTheRaceRuns) {
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].prompt, kisaviesti::HajoHäiriö);
   EXPECT_EQ(log[1].prompt, kisaviesti::HajoHäiriö);
-  EXPECT_EQ(kisa.race().s.engineLife, 200000);
+  EXPECT_EQ(kisa.simulation().s.engineLife, 200000);
 }
 
 TEST_F(KisaScreen, EscDuringTheRaceWritesALostRace) {
@@ -155,6 +156,20 @@ TEST_F(KisaScreen, EscDuringTheRaceWritesALostRace) {
   EXPECT_EQ(data("hajo.tmp"), " 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
   // äänentaso.tmp is left to the career program after Esc.
   EXPECT_FALSE(std::filesystem::exists(dir / "Data/äänentaso.tmp"));
+}
+
+// A tap whose press and release both come between two ticks, the way a
+// quick key or xdotool delivers it, still abandons the race.
+TEST_F(KisaScreen, AnEscTapBetweenTwoTicksEndsTheRace) {
+  auto& esc = kisa.add<forms::Timer>("testEsc");
+  esc.onTimer = [&] {
+    App::get().keyDown(forms::keys::Escape, 0);
+    App::get().keyUp(forms::keys::Escape, 0);
+  };
+  esc.setInterval(300);
+  EXPECT_THROW(kisa.load(), forms::ProgramEnded);
+  EXPECT_EQ(data("voitto.tmp"), "False\r\n");
+  EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
 }
 
 }  // namespace

@@ -219,6 +219,27 @@ TEST(Keys, AKeyAfterTheFinishBringsTheBreakdownsToTheBoard) {
   EXPECT_EQ(rig.host.boards, 1);
 }
 
+// After the finish: with breakdowns the first key on the board shows them
+// and the next ends the race; without any the first key ends it.
+TEST(Board, FirstKeyShowsTheBreakdownsNextKeyCloses) {
+  fake::GreenRig broken;
+  broken.race.scene.vikalista = {"Turbosi hajosi", "Kumi puhkesi"};
+  broken.race.scene.ajatVisible = true;
+  broken.race.taulu.visible = true;  // the finish showed the board
+  broken.race.boardKey();
+  EXPECT_EQ(broken.race.taulu.vikaLista, broken.race.scene.vikalista);
+  EXPECT_EQ(broken.host.boards, 1);
+  EXPECT_TRUE(broken.host.written.empty());
+  EXPECT_THROW(broken.race.boardKey(), fake::Ended);
+  EXPECT_EQ(broken.host.files["ajettu.tmp"], std::vector<std::string>{"True"});
+
+  fake::GreenRig whole;
+  whole.race.scene.ajatVisible = true;
+  whole.race.taulu.visible = true;
+  EXPECT_THROW(whole.race.boardKey(), fake::Ended);
+  EXPECT_EQ(whole.host.boards, 0);
+}
+
 TEST(Board, CloseEndsTheRaceUnlessInDebugMode) {
   fake::GreenRig normal;
   EXPECT_THROW(normal.race.closeBoard(), fake::Ended);
@@ -231,6 +252,26 @@ TEST(Board, CloseEndsTheRaceUnlessInDebugMode) {
 
 // A test drive: no opponent name, 50 hp, invisible and silent, but it
 // drives, finishes and can win.
+// A launch with the revs at the limiter can stall the engine; the screen
+// says so until Up starts it again.
+TEST(Stall, TheHintShowsWhileTheEngineIsStalledAfterTheLaunch) {
+  fake::GreenRig rig;
+  rig.race.s.engineOn = true;
+  rig.race.s.launched = true;
+  rig.race.s.rph = 0;
+  rig.race.engineTick();
+  EXPECT_FALSE(rig.race.s.engineOn);
+  EXPECT_TRUE(rig.race.scene.stallHintVisible);
+  rig.race.keyDown(38);
+  for (int i = 0; i < 20 && !rig.race.s.engineOn; ++i) fake::tick(rig.race);
+  EXPECT_TRUE(rig.race.s.engineOn);
+  EXPECT_FALSE(rig.race.scene.stallHintVisible);
+
+  fake::GreenRig standing;  // not launched: no hint
+  standing.race.engineTick();
+  EXPECT_FALSE(standing.race.scene.stallHintVisible);
+}
+
 TEST(TestDrive, TheInvisibleOpponentStillRaces) {
   fake::Rig rig;
   rig.host.files["vastus.tmp"] = {"", " 50 ", " 4 ", " 35 ", "False", " 0 ", " 26 ", " 5 "};

@@ -53,32 +53,32 @@ TEST(AlkuMaaritykset, SampleOrderFillsThePanel) {
 struct LineRow {
   int line;  // 1-based
   const char* text;
-  std::function<void(const Race&)> check;
+  std::function<void(const RaceSimulation&)> check;
 };
 
 TEST(AlkuMaaritykset, OwnCarLines) {
   const LineRow rows[] = {
-      {10, " 4 ", [](const Race& r) { EXPECT_EQ(r.panel.ahtosäätöz, 30); }},
-      {10, " 9,5 ", [](const Race& r) { EXPECT_EQ(r.panel.ahtosäätöz, 30); }},
-      {10, " 0 ", [](const Race& r) { EXPECT_EQ(r.panel.ahtosäätöz, 10); }},
-      {10, " 3.9 ", [](const Race& r) { EXPECT_EQ(r.panel.ahtosäätöz, 29); }},
-      {8, "Manual", [](const Race& r) { EXPECT_EQ(r.panel.laatikkoz(), "Manuaali"); }},
-      {8, "auto", [](const Race& r) { EXPECT_EQ(r.panel.laatikkoz(), "Automaatti"); }},
-      {8, "manual", [](const Race& r) { EXPECT_EQ(r.panel.laatikkoz(), "Automaatti"); }},
+      {10, " 4 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.ahtosäätöz, 30); }},
+      {10, " 9,5 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.ahtosäätöz, 30); }},
+      {10, " 0 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.ahtosäätöz, 10); }},
+      {10, " 3.9 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.ahtosäätöz, 29); }},
+      {8, "Manual", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.laatikkoz(), "Manuaali"); }},
+      {8, "auto", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.laatikkoz(), "Automaatti"); }},
+      {8, "manual", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.laatikkoz(), "Automaatti"); }},
       {9, "True",
-       [](const Race& r) {
+       [](const RaceSimulation& r) {
          EXPECT_EQ(r.panel.turboz, 1);
          EXPECT_TRUE(r.s.hasTurbo);
        }},
-      {9, "true", [](const Race& r) { EXPECT_EQ(r.panel.turboz, 0); }},
-      {5, " 2,5 ", [](const Race& r) { EXPECT_EQ(r.panel.kiihtyvyysz, "2,5"); }},
-      {1, " 12,5 ", [](const Race& r) { EXPECT_EQ(r.panel.tehoz, "12"); }},  // halves to even
-      {18, "r5", [](const Race& r) { EXPECT_EQ(r.scene.ownMarkPair, 5); }},
-      {18, "R5", [](const Race& r) { EXPECT_EQ(r.scene.ownMarkPair, 1); }},
-      {18, " r2 ", [](const Race& r) { EXPECT_EQ(r.scene.ownMarkPair, 1); }},
-      {19, "True", [](const Race& r) { EXPECT_TRUE(r.s.lockedRear); }},
-      {19, "Tosi", [](const Race& r) { EXPECT_FALSE(r.s.lockedRear); }},
-      {17, "s42", [](const Race& r) { EXPECT_EQ(r.engineSound, "s42"); }},
+      {9, "true", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.turboz, 0); }},
+      {5, " 2,5 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.kiihtyvyysz, "2,5"); }},
+      {1, " 12,5 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.tehoz, "12"); }},  // halves to even
+      {18, "r5", [](const RaceSimulation& r) { EXPECT_EQ(r.scene.ownMarkPair, 5); }},
+      {18, "R5", [](const RaceSimulation& r) { EXPECT_EQ(r.scene.ownMarkPair, 1); }},
+      {18, " r2 ", [](const RaceSimulation& r) { EXPECT_EQ(r.scene.ownMarkPair, 1); }},
+      {19, "True", [](const RaceSimulation& r) { EXPECT_TRUE(r.s.lockedRear); }},
+      {19, "Tosi", [](const RaceSimulation& r) { EXPECT_FALSE(r.s.lockedRear); }},
+      {17, "s42", [](const RaceSimulation& r) { EXPECT_EQ(r.engineSound, "s42"); }},
   };
   for (const LineRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.line) + ": '" + row.text + "'");
@@ -95,7 +95,7 @@ TEST(AlkuMaaritykset, OpponentEngineByPower) {
       {0, "s4"},     {109, "s4"},   {109.9, "s4"}, {110, "s42"},  {154, "s42"},
       {155, "s6"},   {200, "s62"},  {250, "v6"},   {300, "v62"},  {400, "v8"},
       {599, "v8"},   {600, "v10"},  {800, "v102"}, {999, "v102"}, {1000, "v12"}};
-  for (auto [hp, name] : rows) EXPECT_EQ(Race::opponentEngine(hp), name) << hp;
+  for (auto [hp, name] : rows) EXPECT_EQ(RaceSimulation::opponentEngine(hp), name) << hp;
 }
 
 TEST(AlkuMaaritykset, TestDriveHasNoShownOpponent) {

@@ -102,6 +102,24 @@ TEST(AccessCode, RightCodeOpensThePanelAndFreezesTheLights) {
   EXPECT_FALSE(rig.race.s.sceneryDrawn);
 }
 
+// The screen's light timer is stopped before the box opens, so no light
+// comes on while the player types; a wrong code starts it again.
+TEST(AccessCode, ThePromptHoldsTheLights) {
+  for (const char* answer : {"vorka", "väärä"}) {
+    LightRig rig;
+    rig.lightsUntil(2);
+    int applied = -1;  // the timer interval the screen last applied
+    rig.host.onSceneChanged = [&] { applied = rig.race.scene.timer3Interval; };
+    int whileOpen = -1;
+    rig.host.onInputBox = [&] { whileOpen = applied; };
+    rig.host.answers = {answer};
+    rig.race.keyDown(16);
+    EXPECT_EQ(whileOpen, 0) << answer;
+    EXPECT_EQ(applied, std::string(answer) == "vorka" ? 0 : 1000) << answer;
+    EXPECT_EQ(rig.race.s.lightCount, 2) << answer;
+  }
+}
+
 TEST(AccessCode, TheCodeComesFromTheSettingAndIsExact) {
   for (const char* answer : {"Vorka", "", "vorka "}) {
     LightRig rig;
@@ -125,6 +143,56 @@ TEST(AccessCode, ShiftAfterGreenDoesNothing) {
   rig.race.keyDown(16);
   EXPECT_TRUE(rig.host.messages.empty());
   EXPECT_EQ(rig.race.scene.timer3Interval, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// A press and release that both fall between two ticks still reach the
+// next tick; a held key keeps reading as held.
+TEST(Keys, ATapInsideOneTickIsSeenByTheNextTick) {
+  {
+    fake::GreenRig rig;
+    rig.race.keyDown(38);
+    rig.race.keyUp(38);
+    fake::tick(rig.race);
+    EXPECT_TRUE(rig.race.s.engineOn);   // Up started the engine
+    EXPECT_FALSE(rig.race.s.upHeld);    // and the throttle is released again
+  }
+  {
+    fake::GreenRig rig;
+    rig.race.s.engineOn = true;
+    rig.race.s.rph = 10;
+    rig.race.keyDown(32);
+    rig.race.keyUp(32);
+    fake::tick(rig.race);
+    EXPECT_TRUE(rig.race.s.launched);
+  }
+  {
+    fake::GreenRig rig;
+    rig.race.keyDown(27);
+    rig.race.keyUp(27);
+    EXPECT_THROW(fake::tick(rig.race), fake::Ended);
+    EXPECT_EQ(rig.host.files["voitto.tmp"], std::vector<std::string>{"False"});
+  }
+}
+
+TEST(Keys, ATapCountsOnceAndAHeldKeyEveryTick) {
+  fake::GreenRig rig;
+  rig.race.keyDown(38);
+  rig.race.keyUp(38);
+  fake::tick(rig.race);
+  const float afterTap = rig.race.s.rph;
+  rig.race.s.engineOn = true;
+  fake::tick(rig.race);  // nothing pressed: the revs do not climb
+  EXPECT_LE(rig.race.s.rph, afterTap);
+  rig.race.keyDown(38);
+  fake::tick(rig.race);
+  const float held1 = rig.race.s.rph;
+  fake::tick(rig.race);
+  EXPECT_GT(rig.race.s.rph, held1);  // still held: still revving
+  EXPECT_TRUE(rig.race.s.upHeld);
 }
 
 }  // namespace

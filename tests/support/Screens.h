@@ -17,6 +17,7 @@ inline void initScreens() {
   ::setenv("PELVANTO2_WINDOWED", "1", 0);
   forms::setTestMode(true);
   forms::App::get().init("Pelvanto2");
+  forms::App::get().setTestClock(true);  // timers and pauses by ticks, not by the machine's pace
   done = true;
 }
 

@@ -70,18 +70,18 @@ TEST_F(TilanneE2e, SavedOpenedSavedAgainQuitAndOpenedInTheNextRun) {
                                       "wait 300\n"
                                       "read Ilmotus texti 0\n"
                                       "quit\n");
-  EXPECT_NE(ensimmainen.find("Tilanne File: Vanha.sav"), std::string::npos) << ensimmainen;
-  EXPECT_NE(ensimmainen.find("Ilmotus texti 0: Tilanne avattu onnistuneesti"), std::string::npos) << ensimmainen;
-  EXPECT_NE(ensimmainen.find("Valikko Rahaz: 31337"), std::string::npos) << ensimmainen;
-  EXPECT_NE(ensimmainen.find("Tilanne Tnimi: Uusi"), std::string::npos) << ensimmainen;
-  EXPECT_NE(ensimmainen.find("Ilmotus texti 0: Tilanne tallennettu onnistunesti"), std::string::npos)
+  EXPECT_NE(ensimmainen.find("read Tilanne.File[0]: Vanha.sav"), std::string::npos) << ensimmainen;
+  EXPECT_NE(ensimmainen.find("read Ilmotus.texti(0): Tilanne avattu onnistuneesti"), std::string::npos) << ensimmainen;
+  EXPECT_NE(ensimmainen.find("read Valikko.Rahaz: 31337"), std::string::npos) << ensimmainen;
+  EXPECT_NE(ensimmainen.find("read Tilanne.Tnimi: Uusi"), std::string::npos) << ensimmainen;
+  EXPECT_NE(ensimmainen.find("read Ilmotus.texti(0): Tilanne tallennettu onnistunesti"), std::string::npos)
       << ensimmainen;
   ASSERT_TRUE(fs::exists(game / "Data" / "tilanteet" / "Uusi.sav"));
 
   const std::string toinen = run(avaaAlusta("Uusi") + "quit\n");
-  EXPECT_NE(toinen.find("Tilanne File: Uusi.sav | Vanha.sav"), std::string::npos) << toinen;
-  EXPECT_NE(toinen.find("Ilmotus texti 0: Tilanne avattu onnistuneesti"), std::string::npos) << toinen;
-  EXPECT_NE(toinen.find("Valikko Rahaz: 31337"), std::string::npos) << toinen;
+  EXPECT_NE(toinen.find("read Tilanne.File[0]: Uusi.sav\nread Tilanne.File[1]: Vanha.sav"), std::string::npos) << toinen;
+  EXPECT_NE(toinen.find("read Ilmotus.texti(0): Tilanne avattu onnistuneesti"), std::string::npos) << toinen;
+  EXPECT_NE(toinen.find("read Valikko.Rahaz: 31337"), std::string::npos) << toinen;
   EXPECT_EQ(toinen.find("script:"), std::string::npos) << toinen;
 }
 

@@ -277,3 +277,35 @@ TEST_F(FormsTest, FormsReachTheScreenAtTheirPlaceInPositionUnits) {
   EXPECT_TRUE(ink);
   f.hide();
 }
+
+// A disabled form (the hub's background while the hub is up) ignores input
+// but its labels keep their colours; a disabled control is drawn grey.
+TEST_F(FormsTest, ADisabledFormKeepsItsLabelsColours) {
+  Form f("Disabled");
+  f.backColor = colors::Black;
+  f.move(0, 0, 12000, 9000);
+  auto label = [&](const char* name, double top) -> Label& {
+    auto& l = f.add<Label>(name);
+    l.caption = "MMMMMMMM";
+    l.font.points = 20;
+    l.font.bold = true;
+    l.foreColor = rgb(255, 0, 0);
+    l.move(1500, top, 4500, 600);
+    return l;
+  };
+  label("Punainen", 1500);
+  label("Pois", 3000).enabled = false;
+  f.enabled = false;
+  f.show();
+  Shot shot;
+  auto inked = [&](int top, Color c) {
+    for (int y = top; y < top + 40; ++y)
+      for (int x = 100; x < 400; ++x)
+        if (shot.at(x, y) == c) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(100, rgb(255, 0, 0)));
+  EXPECT_FALSE(inked(100, rgb(128, 128, 128)));
+  EXPECT_TRUE(inked(200, rgb(128, 128, 128)));
+  f.hide();
+}

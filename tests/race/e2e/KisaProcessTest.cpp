@@ -45,7 +45,7 @@ class RaceProcess : public testing::Test {
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back("PELVANTO2_SCRIPT=" + scriptFile.string());
+    env.push_back("PELVANTO2_RACE_SCRIPT=" + scriptFile.string());
     env.push_back("PELVANTO2_LOG=" + log.string());
     env.push_back("SDL_VIDEODRIVER=offscreen");
     env.push_back("ALSOFT_DRIVERS=null");

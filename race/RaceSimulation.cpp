@@ -1,4 +1,4 @@
-#include "race/Race.h"
+#include "race/RaceSimulation.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -62,15 +62,15 @@ class OrderFile {
 
 }  // namespace
 
-Race::Race(RaceHost& host, RaceSound& sound, Rnd& rnd) : host_(host), sound_(sound), rnd_(rnd) {
+RaceSimulation::RaceSimulation(RaceHost& host, RaceSound& sound, Rnd& rnd) : host_(host), sound_(sound), rnd_(rnd) {
   onFault = [](const Fault& f) { handleFault(f); };
 }
 
-void Race::fault(const Fault& f) { onFault(f); }
+void RaceSimulation::fault(const Fault& f) { onFault(f); }
 
 // ---- the start-up sequence ------------------------------------------------------------
 
-void Race::startUp() {
+void RaceSimulation::startUp() {
   Guard g([this](const Fault& f) {
     host_.message(kisaviesti::AlunVika);
     fault(f);
@@ -91,7 +91,7 @@ void Race::startUp() {
 
 // ---- reading the race order into the panel -----------------------------------------------
 
-void Race::alkuMääritykset() {
+void RaceSimulation::alkuMääritykset() {
   Guard g([this](const Fault& f) { fault(f); });
   g.step([&] {
     s.opponentShown = false;
@@ -185,13 +185,13 @@ void Race::alkuMääritykset() {
 
 // ---- Alku -------------------------------------------------------------------------------
 
-void Race::alku() {
+void RaceSimulation::alku() {
   alkuAsetukset();
   s.running = true;
   raceLoop();
 }
 
-void Race::alkuAsetukset() {
+void RaceSimulation::alkuAsetukset() {
   setLeds(false);
 
   printform::Reader rata(host_.readData("ratatiedot.tmp"));
@@ -264,18 +264,18 @@ void Race::alkuAsetukset() {
 
   if (soundOn && s.opponentShown) {
     int freq = luvut::int32(2000 + double(s.rph2) * 600);
-    sound_.set(21, freq, 60, 80);
-    sound_.loop(21);
+    sound_.set(Kisaääni::VastusMoottori, freq, 60, 80);
+    sound_.loop(Kisaääni::VastusMoottori);
     if (s.turbo2) {
-      sound_.set(22, freq, 10, 70);
-      sound_.loop(22);
+      sound_.set(Kisaääni::VastusTurbo, freq, 10, 70);
+      sound_.loop(Kisaääni::VastusTurbo);
     }
     if (s.exhaust2 > 1) {
-      sound_.set(23, freq, s.exhaust2, 60);
-      sound_.loop(23);
+      sound_.set(Kisaääni::VastusHumina, freq, s.exhaust2, 60);
+      sound_.loop(Kisaääni::VastusHumina);
     }
-    sound_.set(4, aani::Unchanged, 50, 0);
-    sound_.play(4);
+    sound_.set(Kisaääni::Yleisö1, aani::Unchanged, 50, 0);
+    sound_.play(Kisaääni::Yleisö1);
   }
 
   std::int16_t a = luvut::int16(double(s.powerFactor) - double(s.gears) * 2);
@@ -285,7 +285,7 @@ void Race::alkuAsetukset() {
   host_.panelChanged();
 }
 
-void Race::alkuUudestaan() {
+void RaceSimulation::alkuUudestaan() {
   Guard g([this](const Fault& f) { fault(f); });
   if (!g.step([&] { alku(); })) {
     s.running = false;
@@ -295,7 +295,7 @@ void Race::alkuUudestaan() {
 
 // ---- the race loop ---------------------------------------------------------------------
 
-void Race::raceLoop() {
+void RaceSimulation::raceLoop() {
   scene.raceScreenVisible = true;
   host_.showRaceScreen(true);
   if (!s.sceneryDrawn) yleisö();
@@ -310,10 +310,20 @@ void Race::raceLoop() {
   }
 }
 
-void Race::pressed() {
-  if (s.keyState[38]) ylös();
-  if (s.keyState[32]) välilyönti();
-  if (s.keyState[27]) {
+void RaceSimulation::pressed() {
+  // A key counts when it is held or was pressed since the last tick.
+  auto down = [this](int code) {
+    bool d = s.keyState[code] || s.keyLatched[code];
+    s.keyLatched[code] = false;
+    return d;
+  };
+  if (down(38)) {
+    ylös();
+    // A tap already released leaves the throttle released.
+    if (!s.keyState[38]) s.upHeld = false;
+  }
+  if (down(32)) välilyönti();
+  if (down(27)) {
     s.keyState[27] = 0;
     host_.showCursor(true);
     setLeds(false);
@@ -325,7 +335,7 @@ void Race::pressed() {
 
 // ---- the end ---------------------------------------------------------------------------
 
-void Race::writeResult() {
+void RaceSimulation::writeResult() {
   Guard g([this](const Fault& f) { fault(f); });
   resultWritten_ = true;
   g.step([&] { host_.writeData("voitto.tmp", {printform::truth(won)}); });
@@ -334,7 +344,7 @@ void Race::writeResult() {
   g.step([&] { host_.writeData("hajo.tmp", {zero, zero, zero, zero}); });
 }
 
-void Race::exitRace() {
+void RaceSimulation::exitRace() {
   writeResult();
   if (soundOn) sound_.shutdown();
   host_.doEvents();
@@ -344,7 +354,7 @@ void Race::exitRace() {
 
 // ---- tables --------------------------------------------------------------------------------
 
-int Race::opponentMarkPair(int hp2) {
+int RaceSimulation::opponentMarkPair(int hp2) {
   if (hp2 < 130) return 1;
   if (hp2 < 250) return 2;
   if (hp2 < 400) return 3;
@@ -352,7 +362,7 @@ int Race::opponentMarkPair(int hp2) {
   return 5;
 }
 
-std::string Race::opponentEngine(double hp2) {
+std::string RaceSimulation::opponentEngine(double hp2) {
   double hp = std::floor(hp2);
   if (hp >= 1000) return "v12";
   if (hp >= 800) return "v102";
@@ -366,7 +376,7 @@ std::string Race::opponentEngine(double hp2) {
   return "s4";
 }
 
-double Race::tickPeriodFor(int nopeus) {
+double RaceSimulation::tickPeriodFor(int nopeus) {
   switch (nopeus) {
     case 0: return 0.06;
     case 2: return 0.03;

@@ -1,5 +1,5 @@
 #pragma once
-// The race program's logic: the panel, the race state and what the screen
+// The race simulation behind the race screen `Kisa`: the panel, the race state and what the screen
 // shows, changed by the start-up procedures and the race loop. Plain code
 // over a host (files, pictures, dialogs, the event loop), a sound set and
 // the program's random generator; the race screen draws from `scene`.
@@ -52,6 +52,7 @@ struct RaceScene {
   std::vector<std::string> vikalista;
   bool vikalistaVisible = false;
   bool raceScreenVisible = true;
+  bool stallHintVisible = false;  // the engine stalled after the launch
 };
 
 // The results board `Taulu`.
@@ -69,9 +70,9 @@ extern const char* const AlunVika;     // a fault in the start-up sequence
 extern const char* const HajoHäiriö;   // a durability above 10000
 }  // namespace kisaviesti
 
-class Race {
+class RaceSimulation {
  public:
-  Race(RaceHost& host, RaceSound& sound, Rnd& rnd);
+  RaceSimulation(RaceHost& host, RaceSound& sound, Rnd& rnd);
 
   Paneeli panel;
   RaceState s;
@@ -128,8 +129,11 @@ class Race {
   void maaliin();
   void breakdownNotices();
   void puncture();
-  // The board's close button and keys.
+  // The board's close button.
   void closeBoard();
+  // A key on the board: the first one brings the race's breakdowns onto it
+  // when there are any, the next (or the first, without any) ends the race.
+  void boardKey();
   // Writes the result files (voitto.tmp, ajettu.tmp, hajo.tmp), frees the
   // sound and ends the program.
   [[noreturn]] void exitRace();
@@ -147,6 +151,9 @@ class Race {
  private:
   void fault(const Fault& f);
   void accessCodePrompt();
+  // Copies the breakdowns to the board and shows it; false when the board
+  // already holds every one of them.
+  bool breakdownsToBoard();
   void notice(const std::string& text);
   void setLeds(bool on);
   void decideByPositions();

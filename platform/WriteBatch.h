@@ -1,0 +1,38 @@
+#pragma once
+// Several text files replaced together: each is written to a temporary name
+// in its folder first, then all are flushed, renamed over their old files
+// and their folders flushed once. Every file is still replaced whole or not
+// at all, but a set of files (the 28 rosters of a new career) pays for one
+// round of flushes instead of one per file.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace files {
+
+class WriteBatch {
+ public:
+  WriteBatch() = default;
+  ~WriteBatch();  // temporary files never committed are removed
+  WriteBatch(const WriteBatch&) = delete;
+  WriteBatch& operator=(const WriteBatch&) = delete;
+
+  // The lines as writeLines writes them, to the file's temporary name. A
+  // missing folder throws Fault 76, a file that cannot be written Fault 75;
+  // the file is then left out of the batch.
+  void add(const std::filesystem::path& path, const std::vector<std::string>& lines);
+  // Flushes and renames every file added; a file that cannot be replaced
+  // keeps its old contents and, after the others are done, throws Fault 75.
+  void commit();
+  std::size_t size() const { return pending_.size(); }
+
+ private:
+  struct Pending {
+    std::filesystem::path path;
+    std::string tmp;
+    int fd;
+  };
+  std::vector<Pending> pending_;
+};
+
+}  // namespace files
