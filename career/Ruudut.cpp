@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "career/garage/Saadot.h"
+#include "career/garage/Tal.h"
 #include "career/garage/Talli.h"
+#include "career/garage/Tallissa.h"
 #include "career/garage/Tek.h"
 #include "career/garage/Tyosto.h"
+#include "career/market/Autot.h"
 #include "career/market/Myynti.h"
 #include "career/market/Rahaasiat.h"
 #include "career/market/Veto.h"
@@ -56,7 +59,7 @@ constexpr KohteenRivi pelkka(KohdeId id, const char* nimi, const char* tausta) {
 // THE table of destinations: one row each, in the order of KohdeId. A screen
 // that gets its class changes its own row from pelkka to luokka<>.
 constexpr KohteenRivi kohderivit[] = {
-    pelkka(KohdeId::Autot, "Autot", "kuvat\\autokauppa.jpg"),
+    luokka<Autot>(),
     pelkka(KohdeId::Haasta, "Haasta", "kuvat\\Haasta.jpg"),
     luokka<Kisat>(),
     luokka<Kisat2>(),
@@ -66,9 +69,9 @@ constexpr KohteenRivi kohderivit[] = {
     luokka<Rahaasiat>(),
     luokka<Sijoitus>(),
     luokka<Säädöt>(),
-    pelkka(KohdeId::Tal, "Tal", "kuvat\\autotalli.jpg"),
+    luokka<Tal>(),
     luokka<Talli>(),
-    pelkka(KohdeId::Tallissa, "Tallissa", "kuvat\\tallissa.jpg"),
+    luokka<Tallissa>(),
     luokka<Taulukko>(),
     luokka<Tek>(),
     luokka<Tilanne>(),

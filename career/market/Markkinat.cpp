@@ -21,3 +21,7 @@ void markkinoidenKasittely(Pelitilanne& t) {
   // The paper works on the record of its own screens; any other record has no market.
   if (ura::markkinalehti && ura::markkinalehti->omaTilanne(t)) ura::markkinalehti->markkinakierros();
 }
+
+void ArvoOsat(Pelitilanne& t) {
+  if (ura::markkinalehti && ura::markkinalehti->omaTilanne(t)) ura::markkinalehti->arvoOsat();
+}

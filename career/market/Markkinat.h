@@ -16,3 +16,8 @@ void poistaMarkkinalehti(Myynti& lehti);
 }  // namespace ura
 
 void markkinoidenKasittely(Pelitilanne& t);
+
+// The paper's part advertisements drawn anew: whenever the car in use
+// changes (a car bought, a car driven out of the garage), since what is
+// offered follows the car.
+void ArvoOsat(Pelitilanne& t);

@@ -161,3 +161,23 @@ inline void odotaSamatTallennetut(const Pelitilanne& a, const Pelitilanne& b) {
   EXPECT_EQ(a.Sponsorit, b.Sponsorit);
   EXPECT_EQ(a.TalliAutot, b.TalliAutot);
 }
+
+// ---- roster files with the player on one row ----------------------------------------
+
+#include "career/season/Rosters.h"
+
+// Writes all seven series' roster files: drivers "k0".."k15" in car "vanha",
+// except `pelaaja` on row `rivi` of the series `sarja`.
+inline void kirjoitaRosterit(const std::string& pelaaja, const std::string& sarja, int rivi) {
+  for (int s = 0; s < SarjojenMaara; ++s) {
+    SarjaTaulukko taulu{};
+    for (int i = 0; i < SarjanKuljettajat; ++i) taulu[i] = {"k" + std::to_string(i), "0", "vanha", "100"};
+    if (s == sarjaNimella(sarja)) taulu[rivi][sarake::Nimi] = pelaaja;
+    kirjoitaRosteri(s, taulu);
+  }
+}
+
+// The car of row `rivi` in the roster file of the player's series.
+inline std::string rosterinAuto(const std::string& sarjaAvain, int rivi) {
+  return files::readLines(files::resolve("Data\\nimet\\" + sarjaAvain + "autot.div"))[rivi];
+}

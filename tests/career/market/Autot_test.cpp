@@ -1,0 +1,132 @@
+// The dealer screen: filling, searching, looking at a car, buying.
+#include "career/market/Autot.h"
+
+#include <gtest/gtest.h>
+
+#include "career/garage/Tallissa.h"
+#include "career/market/AutotSaannot.h"
+#include "career/menu/Ilmotus.h"
+#include "career/menu/Valikko.h"
+#include "tests/support/CareerScreens.h"
+#include "tests/support/Kuvat.h"
+
+using namespace forms;
+using namespace ura;
+
+namespace {
+
+// A new career on the hub with the dealer slid into place. The car "Pikku"
+// (4000) has a real picture; the other installed cars carry a stand-in.
+struct AutotTest : ::testing::Test {
+  UraAsennus asennus;
+  Pelitilanne t;
+  Ruudut ruudut{t};
+  Autot& a = ruudut.ruutu<Autot>();
+  AutotTest() {
+    asennus.kuva("kuvat/valikko.jpg");
+    asennus.kuva("kuvat/tallissa.jpg");
+    asennus.kuva("Autot/Pikku.car");
+    aloitaUusiTilanne(t, "Pelaaja", 10000);
+    kirjoitaRosterit("Pelaaja", t.Divisioona, 0);
+    ruudut.valikko().show();
+    App::get().click(*ruudut.valikko().Image[0]);
+    while (a.left < 2260) ruudut.valikko().tick();
+    a.setFocus();  // activation fills the screen
+  }
+  // Looks at a car and lets the data panel slide to its place.
+  int katso(const std::string& auto_) {
+    int tickeja = 0;
+    a.File.setListIndex(-1);
+    for (int i = 0; i < a.File.listCount(); ++i)
+      if (a.File.list(i) == auto_) a.File.setListIndex(i);
+    for (; a.Timer1.interval > 0 && tickeja < 1000; ++tickeja) a.liuku();
+    return tickeja;
+  }
+  std::vector<std::string> lista() const { return a.File.items(); }
+};
+
+TEST_F(AutotTest, ActivationFillsFiltersAndListsEveryCar) {
+  EXPECT_TRUE(a.File.visible);
+  EXPECT_EQ(a.maat.text(), "Valitse maa");
+  EXPECT_EQ(a.maat.items().size(), 9u);
+  EXPECT_EQ(a.maat.list(0), "Kaikki");
+  EXPECT_EQ(a.luku1.text(), "Alin?");
+  EXPECT_EQ(a.luku2.items().back(), "2000");
+  EXPECT_EQ(lista().size(), std::size(uranAutot));
+  EXPECT_FALSE(a.txt.visible);
+}
+
+TEST_F(AutotTest, SearchWithoutACountryListsNothingThenKaikkiListsAll) {
+  App::get().click(a.hae_);
+  EXPECT_TRUE(lista().empty());
+  EXPECT_EQ(a.luku1.text(), "1950");
+  EXPECT_EQ(a.luku2.text(), "2000");
+  a.maat.setListIndex(0);
+  App::get().click(a.Image2);
+  EXPECT_EQ(lista().size(), std::size(uranAutot));
+  a.maat.setListIndex(1);  // "Saksa": the fixture's cars are Swedish
+  App::get().click(a.hae_);
+  EXPECT_TRUE(lista().empty());
+}
+
+TEST_F(AutotTest, LookingAtACarSlidesItsDataPanelIn) {
+  t.Scrollaus = 50;  // 25 pixels a tick from 650 to 345
+  EXPECT_EQ(katso("Pikku"), 13);
+  EXPECT_EQ(a.Lista.left, 345 * 15);
+  EXPECT_EQ(a.Nimi.caption, "Pikku");
+  EXPECT_TRUE(a.txt.visible);
+  EXPECT_EQ(a.auto_.width, 2 * 64 * 15);  // twice the picture's size
+  EXPECT_EQ(a.auto_.height, 2 * 48 * 15);
+}
+
+TEST_F(AutotTest, BuyingTakesTheCarIntoUseAndRefusalsChangeNothing) {
+  katso("Sedan");  // 15000, and no readable picture: not for sale
+  EXPECT_EQ(a.Nimi.caption, "Sedan");
+  EXPECT_FALSE(a.txt.visible);
+  App::get().click(a.Image1);
+  EXPECT_FALSE(t.autoKaytossa());
+
+  asennus.kuva("Autot/Sedan.car");
+  katso("Sedan");
+  App::get().click(a.txt);
+  EXPECT_FALSE(t.autoKaytossa());
+  EXPECT_EQ(t.Raha, 10000.0f);
+
+  katso("Pikku");
+  App::get().click(a.txt);
+  EXPECT_TRUE(t.autoKaytossa());
+  EXPECT_EQ(t.Raha, 6000.0f);
+  EXPECT_EQ(t.AutoTiedosto, "Pikku");
+  EXPECT_EQ(kuvanLeveys(t.AutoKuva), 64);
+  EXPECT_EQ(rosterinAuto("d3", 0), "Pikku");
+
+  // A second car: refused, and the answer No stays on the dealer.
+  t.Raha = 20000;
+  katso("Kaara");
+  asennus.kuva("Autot/Kaara.car");
+  katso("Kaara");
+  queueAnswer("No");
+  App::get().click(a.txt);
+  EXPECT_EQ(dialogeja(SiirtoKysymys), 1);
+  EXPECT_EQ(t.AutoTiedosto, "Pikku");
+  EXPECT_EQ(t.Raha, 20000.0f);
+  EXPECT_FALSE(ruudut.kohde(KohdeId::Tallissa).visible());
+  queueAnswer("Yes");
+  App::get().click(a.txt);
+  EXPECT_TRUE(ruudut.kohde(KohdeId::Tallissa).visible());
+  EXPECT_EQ(t.AutoTiedosto, "Pikku");
+  EXPECT_EQ(asennus.vikoja(), 0);
+}
+
+TEST_F(AutotTest, ADescriptionBrokenAfterListingIsReportedAndNotSold) {
+  asennus.kuva("Autot/Kaara.car");
+  asennus.write("Autot/Kaara.car.nfo", "Ruotsi\r\nhalpa\r\n");
+  queueAnswer("Yes");  // the fault handler's question: go on
+  katso("Kaara");
+  EXPECT_GE(asennus.vikoja(), 1);
+  EXPECT_FALSE(a.txt.visible);
+  EXPECT_EQ(a.Nimi.caption, "");
+  EXPECT_FALSE(t.autoKaytossa());
+}
+
+}  // namespace
