@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "career/market/Markkinat.h"
-#include "career/model/KenttaLukija.h"
+#include "common/PrintFormReader.h"
 #include "career/model/TechnicalModel.h"
 #include "career/season/Rosters.h"
 #include "common/Guard.h"
@@ -108,36 +108,36 @@ std::vector<std::string> talliRiveiksi(const TalliAuto& a) {
 }
 
 bool talliRiveista(const std::vector<std::string>& rivit, TalliAuto& a, Guard& g) {
-  KenttaLukija r(rivit, g);
+  printform::Reader r(rivit, g);
   AutoTiedot& d = a.tiedot;
-  r.kokonais(a.TilanneNro);
-  r.teksti(d.Valmistusmaa);
-  r.kokonais(d.AutoHinta);
-  r.kokonais(d.Vuosimalli);
-  r.teksti(d.AutoNimi);
-  r.kokonais(d.Paino);
-  r.teksti(d.Vetotapa);
-  r.teksti(a.AutoTiedosto);
-  for (int& raja : d.OsaRaja) r.kokonais(raja);
-  for (auto& osa : d.Osa) r.teksti(osa);
+  r.whole(a.TilanneNro);
+  r.text(d.Valmistusmaa);
+  r.whole(d.AutoHinta);
+  r.whole(d.Vuosimalli);
+  r.text(d.AutoNimi);
+  r.whole(d.Paino);
+  r.text(d.Vetotapa);
+  r.text(a.AutoTiedosto);
+  for (int& raja : d.OsaRaja) r.whole(raja);
+  for (auto& osa : d.Osa) r.text(osa);
   for (std::size_t i = 0; i < a.Tyostetty.size(); ++i) {
     bool tehty = false;
-    r.totuus(tehty);
+    r.truth(tehty);
     a.Tyostetty[i] = tehty;
   }
-  r.kokonais(a.Rajoitin);
+  r.whole(a.Rajoitin);
   r.single(a.Ahtopaine);
-  r.kokonais(a.Bensansyotto);
-  r.kokonais(a.Sytytys);
-  for (int* kunto : {&a.MootHaj, &a.VaihtHaj, &a.TurbHaj, &a.RenkHaj}) r.kokonais(*kunto);
+  r.whole(a.Bensansyotto);
+  r.whole(a.Sytytys);
+  for (int* kunto : {&a.MootHaj, &a.VaihtHaj, &a.TurbHaj, &a.RenkHaj}) r.whole(*kunto);
   int viimeinen = -1;
-  r.kokonais(viimeinen);
+  r.whole(viimeinen);
   a.Varaosat.clear();
-  for (int i = 0; i <= viimeinen && !r.loppui(); ++i) {
+  for (int i = 0; i <= viimeinen && !r.ended(); ++i) {
     std::string osa;
-    if (r.teksti(osa)) a.Varaosat.push_back(std::move(osa));
+    if (r.text(osa)) a.Varaosat.push_back(std::move(osa));
   }
-  return r.ehja();
+  return r.intact();
 }
 
 bool lueTalliAuto(std::string_view nimi, TalliAuto& a, Guard& g) {
