@@ -8,6 +8,10 @@
 #include "career/garage/Saadot.h"
 #include "career/garage/Tyosto.h"
 #include "career/season/Aloitus.h"
+#include "career/season/Kisat.h"
+#include "career/season/Kisat2.h"
+#include "career/season/Sijoitus.h"
+#include "career/season/Taulukko.h"
 #include "career/season/Tilanne.h"
 #include "common/Guard.h"
 #include "platform/files.h"
@@ -48,18 +52,18 @@ constexpr KohteenRivi pelkka(KohdeId id, const char* nimi, const char* tausta) {
 constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Autot, "Autot", "kuvat\\autokauppa.jpg"),
     pelkka(KohdeId::Haasta, "Haasta", "kuvat\\Haasta.jpg"),
-    pelkka(KohdeId::Kisat, "Kisat", "kuvat\\kisa.jpg"),
-    pelkka(KohdeId::Kisat2, "Kisat2", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
+    luokka<Kisat>(),
+    luokka<Kisat2>(),
     pelkka(KohdeId::Lehti, "Lehti", "kuvat\\lehti.jpg"),
     pelkka(KohdeId::Myynti, "Myynti", "kuvat\\Lehti2.jpg"),
     pelkka(KohdeId::Osakilpailut, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
     pelkka(KohdeId::Rahaasiat, "Rahaasiat", "kuvat\\toimisto2.jpg"),
-    pelkka(KohdeId::Sijoitus, "Sijoitus", "kuvat\\sijoitus.jpg"),
+    luokka<Sijoitus>(),
     luokka<Säädöt>(),
     pelkka(KohdeId::Tal, "Tal", "kuvat\\autotalli.jpg"),
     pelkka(KohdeId::Talli, "Talli", "kuvat\\talli.jpg"),
     pelkka(KohdeId::Tallissa, "Tallissa", "kuvat\\tallissa.jpg"),
-    pelkka(KohdeId::Taulukko, "Taulukko", "kuvat\\Taulukko.jpg"),
+    luokka<Taulukko>(),
     pelkka(KohdeId::Tek, "Tek", "kuvat\\moottori3.jpg"),
     luokka<Tilanne>(),
     luokka<Työstö>(),

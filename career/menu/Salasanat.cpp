@@ -1,6 +1,8 @@
 #include "career/menu/Salasanat.h"
 
 #include "career/model/Pelitilanne.h"
+#include "career/season/Rosters.h"
+#include "common/Guard.h"
 #include "common/Ini.h"
 
 Salasanat lueSalasanat() {
@@ -18,6 +20,10 @@ bool kaytaSalasanaa(Pelitilanne& t, const Salasanat& sanat, std::string_view san
     osui = true;
   }
   if (sana == sanat.sarja) {
+    // The player's roster row goes along, or they would race in one series
+    // and stand in another.
+    Guard g;
+    g.step([&] { siirraPelaajaSarjaan(t, sarjaNimella(SalasananSarja)); });
     t.Divisioona = SalasananSarja;
     osui = true;
   }

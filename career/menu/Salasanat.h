@@ -24,7 +24,9 @@ struct Salasanat {
 Salasanat lueSalasanat();
 
 // Applies a typed word: the money word adds 100000 to `Raha`, the series word
-// sets `Divisioona` to "SM" (the same word for both does both). A word
+// moves the player with their roster row to the "SM" series (the same word
+// for both does both; a roster that cannot be moved goes to the fault
+// handler and the series changes all the same). A word
 // matches only exactly; an empty word, or an empty setting, never matches.
 // False when the word did nothing (the screen then says it was wrong).
 bool kaytaSalasanaa(Pelitilanne& t, const Salasanat& sanat, std::string_view sana);

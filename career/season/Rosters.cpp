@@ -1,5 +1,6 @@
 #include "career/season/Rosters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -15,8 +16,12 @@ namespace {
 constexpr const char* paatteet[4] = {"nimet.div", "pisteet.div", "autot.div", "hpt.div"};
 constexpr const char* isotPaatteet[4] = {"Nimet.div", "Pisteet.div", "Autot.div", "Hpt.div"};
 
-std::filesystem::path kirjoituspolku(int sarja, int sarake, bool isoAlku) {
-  std::string polku = std::string("Data\\nimet\\") + sarjat.at(sarja).avain +
+std::string polkuAvaimella(std::string_view avain, int sarake) {
+  return "Data\\nimet\\" + std::string(avain) + paatteet[sarake];
+}
+
+std::filesystem::path kirjoituspolku(std::string_view avain, int sarake, bool isoAlku) {
+  std::string polku = "Data\\nimet\\" + std::string(avain) +
                       (isoAlku ? isotPaatteet[sarake] : paatteet[sarake]);
   std::filesystem::path p = files::resolve(polku);
   std::filesystem::create_directories(p.parent_path());
@@ -33,7 +38,7 @@ std::vector<std::string> sarake_(const SarjaTaulukko& taulu, int c) {
 }  // namespace
 
 std::string rosterinPolku(int sarja, int sarake) {
-  return std::string("Data\\nimet\\") + sarjat.at(sarja).avain + paatteet[sarake];
+  return polkuAvaimella(sarjat.at(sarja).avain, sarake);
 }
 
 void sarakeRiveista(const std::vector<std::string>& rivit, int sarake, SarjaTaulukko& taulu,
@@ -42,16 +47,24 @@ void sarakeRiveista(const std::vector<std::string>& rivit, int sarake, SarjaTaul
   for (auto& rivi : taulu) r.teksti(rivi[sarake]);
 }
 
-void lueRosteri(int sarja, SarjaTaulukko& taulu, Guard& g) {
+void lueRosteri(std::string_view avain, SarjaTaulukko& taulu, Guard& g) {
   for (int c = 0; c < 4; ++c) {
     std::vector<std::string> rivit;
-    if (g.step([&] { rivit = files::readLines(files::resolve(rosterinPolku(sarja, c))); }))
+    if (g.step([&] { rivit = files::readLines(files::resolve(polkuAvaimella(avain, c))); }))
       sarakeRiveista(rivit, c, taulu, g);
   }
 }
 
+void lueRosteri(int sarja, SarjaTaulukko& taulu, Guard& g) {
+  lueRosteri(sarjat.at(sarja).avain, taulu, g);
+}
+
+void kirjoitaRosteri(std::string_view avain, const SarjaTaulukko& taulu, bool isoAlku) {
+  for (int c = 0; c < 4; ++c) files::writeLines(kirjoituspolku(avain, c, isoAlku), sarake_(taulu, c));
+}
+
 void kirjoitaRosteri(int sarja, const SarjaTaulukko& taulu, bool isoAlku) {
-  for (int c = 0; c < 4; ++c) files::writeLines(kirjoituspolku(sarja, c, isoAlku), sarake_(taulu, c));
+  kirjoitaRosteri(sarjat.at(sarja).avain, taulu, isoAlku);
 }
 
 double pisteetArvona(std::string_view pisteet) {
@@ -98,10 +111,31 @@ void PaivitaOmaAuto(Pelitilanne& t) {
   kirjoitaRosteri(s, oma);
 }
 
+void siirraPelaajaSarjaan(Pelitilanne& t, int uusi) {
+  const int vanha = sarjaNimella(t.Divisioona);
+  if (vanha >= 0 && vanha != uusi) {
+    Guard tiukka([](const Fault& f) { throw f; });
+    SarjaTaulukko lahto, kohde;
+    lueRosteri(vanha, lahto, tiukka);
+    lueRosteri(uusi, kohde, tiukka);
+    auto oma = std::find_if(lahto.begin(), lahto.end(),
+                            [&](const KuljettajaRivi& r) { return r[sarake::Nimi] == t.PelaajanNimi; });
+    if (oma != lahto.end()) {
+      jarjestaSarja(kohde);
+      std::swap(*oma, kohde.back());
+      kirjoitaRosteri(vanha, lahto);
+      kirjoitaRosteri(uusi, kohde);
+    }
+  }
+  t.Divisioona = sarjat.at(uusi).nimi;
+}
+
 void Tiedostoon(const Pelitilanne& t, Guard& g) {
   for (int s = 0; s < SarjojenMaara; ++s)
     for (int c = 0; c < 4; ++c)
-      g.step([&] { files::writeLines(kirjoituspolku(s, c, false), sarake_(t.Kilpailijat[s], c)); });
+      g.step([&] {
+        files::writeLines(kirjoituspolku(sarjat[s].avain, c, false), sarake_(t.Kilpailijat[s], c));
+      });
 }
 
 void Tiedostoon(const Pelitilanne& t) {

@@ -34,6 +34,9 @@ void lueRosteri(int sarja, SarjaTaulukko& taulu, Guard& g);
 // `isoAlku` writes the generator's spelling ("d3Nimet.div"); the file found
 // on disk under any case is the one replaced. Throws the first fault.
 void kirjoitaRosteri(int sarja, const SarjaTaulukko& taulu, bool isoAlku = false);
+// The same by the files' key ("d3", or "osa" for the field of a cup event).
+void lueRosteri(std::string_view avain, SarjaTaulukko& taulu, Guard& g);
+void kirjoitaRosteri(std::string_view avain, const SarjaTaulukko& taulu, bool isoAlku = false);
 
 // The whole part of a points cell ("12" -> 12, " 7 " -> 7); text that is not
 // a number counts as 0.
@@ -57,6 +60,14 @@ void LataaSarjat(Pelitilanne& t);
 // car in use changes. Has no handler of its own: faults are thrown to the
 // caller's guard, and nothing is rewritten when a file cannot be read whole.
 void PaivitaOmaAuto(Pelitilanne& t);
+
+// Puts the player into series `uusi` the way a season change moves a driver:
+// the player takes the last row of that series (by points) and the driver
+// there takes the player's row in the old one; both series' files are
+// rewritten (the new one in standings order) and `Divisioona` names the new
+// series. Nothing is written unless both series were read whole (the fault
+// is thrown); a player with no row in the old series only changes series.
+void siirraPelaajaSarjaan(Pelitilanne& t, int uusi);
 
 // Writes the seven tables of the record to their 28 roster files, in table
 // order (after a saved game is loaded). Each file is a guarded step.

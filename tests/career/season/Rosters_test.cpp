@@ -163,3 +163,37 @@ TEST(Rosters, TablesToFiles) {
 }
 
 }  // namespace
+
+// The series word and any other jump between series: the player's row goes
+// along, exchanged with the last driver of the new series.
+TEST(Rosters, MovingThePlayerTakesTheirRowIntoTheNewSeries) {
+  TestInstallation asennus;
+  SarjaTaulukko d3 = taulukko(std::vector<std::string>(16, "0"));
+  d3[15] = {"Pelaaja", "7", "Kaara", "120"};
+  std::vector<std::string> sm(16, "5");
+  sm[4] = "1";  // the last of SM by points
+  for (int s = 0; s < SarjojenMaara; ++s) kirjoitaRosteri(s, s == 6 ? d3 : taulukko(sm));
+  Pelitilanne t;
+  t.PelaajanNimi = "Pelaaja";
+  t.Divisioona = "3 Divisioona";
+
+  siirraPelaajaSarjaan(t, sarjaNimella("SM"));
+  EXPECT_EQ(t.Divisioona, "SM");
+  const auto smNimet = tiedostonRivit(asennus, "smnimet.div");
+  EXPECT_EQ(smNimet[15], "Pelaaja");
+  EXPECT_EQ(tiedostonRivit(asennus, "smautot.div")[15], "Kaara");
+  EXPECT_EQ(tiedostonRivit(asennus, "smpisteet.div")[15], "7");
+  EXPECT_EQ(tiedostonRivit(asennus, "d3nimet.div")[15], "r4");
+  EXPECT_EQ(std::count(smNimet.begin(), smNimet.end(), "r4"), 0);
+
+  // Already there: nothing moves.
+  siirraPelaajaSarjaan(t, sarjaNimella("SM"));
+  EXPECT_EQ(tiedostonRivit(asennus, "smnimet.div")[15], "Pelaaja");
+
+  // A roster that cannot be read: nothing is written and the fault is thrown.
+  std::filesystem::remove(asennus.dir / "Data/nimet/mmhpt.div");
+  const std::string ennen = asennus.read("Data/nimet/smnimet.div");
+  EXPECT_THROW(siirraPelaajaSarjaan(t, sarjaNimella("MM")), Fault);
+  EXPECT_EQ(asennus.read("Data/nimet/smnimet.div"), ennen);
+  EXPECT_EQ(t.Divisioona, "SM");
+}

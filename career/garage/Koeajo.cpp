@@ -1,0 +1,29 @@
+#include "career/garage/Koeajo.h"
+
+#include "career/Ruudut.h"
+#include "career/menu/Ilmotus.h"
+#include "career/model/Pelitilanne.h"
+#include "career/season/KisaTilaus.h"
+#include "career/season/Sijoitus.h"
+#include "common/Guard.h"
+#include "common/Rnd.h"
+
+namespace ura {
+
+void testaaAuto(Ruudut& r) {
+  Pelitilanne& t = r.tilanne;
+  if (!autoValmis(t)) {
+    r.ilmotus().Ilmoita(EiKoeajoa);
+    return;
+  }
+  Guard g;
+  const bool lahti = g.step([&] {
+    kirjoitaHajo(t);
+    kirjoitaVastus(koeajoVastustaja());
+    kirjoitaLippu("ajettu.tmp", false);
+    Kisa(t, rng());
+  });
+  if (lahti) r.ruutu<Sijoitus>().seuraaKoeajoa();
+}
+
+}  // namespace ura

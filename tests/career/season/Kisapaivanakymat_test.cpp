@@ -1,0 +1,262 @@
+// The competitions menu, the announcement, the race-day screen, the
+// standings and the test drive, driven by their controls over a headless
+// installation. The race program is a small stand-in script in `Data` that
+// answers every race with the result the test asks for, so the real launch
+// (files, process start) is what runs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "career/garage/Koeajo.h"
+#include "career/menu/Ilmotus.h"
+#include "career/menu/Valikko.h"
+#include "career/menu/ValikkoSaannot.h"
+#include "career/season/KisaTilaus.h"
+#include "career/season/Kisat.h"
+#include "career/season/Kisat2.h"
+#include "career/season/Rosters.h"
+#include "career/season/Sijoitus.h"
+#include "career/season/Taulukko.h"
+#include "common/Rnd.h"
+#include "tests/support/CareerScreens.h"
+
+using namespace forms;
+using namespace ura;
+
+namespace {
+
+constexpr int D3 = 6;
+
+SarjaTaulukko sarja(int s) {
+  SarjaTaulukko taulu;
+  for (int i = 0; i < SarjanKuljettajat; ++i)
+    taulu[i] = {"S" + std::to_string(s) + " K" + std::to_string(i), std::to_string(i % 5),
+                i == 3 ? "" : "Kaara", std::to_string(100 + 10 * i)};
+  if (s == D3) taulu[15] = {"Pelaaja", "0", "Kaara", "120"};
+  return taulu;
+}
+
+struct KisapaivaNakymat : ::testing::Test {
+  UraAsennus asennus;
+  Pelitilanne t;
+  Ruudut ruudut{t};
+  Sijoitus& s = ruudut.ruutu<Sijoitus>();
+
+  KisapaivaNakymat() {
+    for (const char* k : {"kuvat/sijoitus.jpg", "kuvat/voittotaulu.jpg", "kuvat/kisapaikat/kalajoki.jpg",
+                          "kuvat/kisapaikat/vitasalmi.jpg", "kuvat/kisapaikat/KisaTausta.jpg"})
+      asennus.kuva(k);
+    asennus.write("Data/kisapaikat.txt",
+                  "Kalajoki\r\nVitasalmi\r\nAlahärmä\r\nKouvola\r\nOulu\r\nJoensuu\r\nTampere\r\n");
+    for (int i = 0; i < SarjojenMaara; ++i) kirjoitaRosteri(i, sarja(i));
+    aloitaUusiTilanne(t, "Pelaaja", 10000);
+    ruudut.valikko().show();
+  }
+
+  // The game's own pictures for the screens of this test, where built.
+  void oikeatKuvat() {
+    asennus.oikeatKuvat();
+    for (const char* k : {"kuvat/sijoitus.jpg", "kuvat/voittotaulu.jpg", "kuvat/kisapaikat/kalajoki.jpg",
+                          "kuvat/kisapaikat/vitasalmi.jpg", "kuvat/kisapaikat/KisaTausta.jpg"}) {
+      const auto oikea = files::resolveIn(PELVANTO2_GAME_DIR, k);
+      if (std::filesystem::exists(oikea))
+        std::filesystem::copy_file(oikea, asennus.dir / k, std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+
+  void annaAuto() {
+    otaAutoKayttoon(t, "Kaara", testiAuto(7000), lueKuva("Autot\\Kaara.car"), rng());
+  }
+
+  // The race program's stand-in: answers with `voitto` and ends.
+  void kilpa(bool voitto) {
+    const char* v = voitto ? "True" : "False";
+    asennus.write("Data/kisa", std::string("#!/bin/sh\nprintf '") + v +
+                                   "\\r\\n' > voitto.tmp\nprintf 'True\\r\\n' > äänentaso.tmp\n"
+                                   "printf 'True\\r\\n' > ajettu.tmp\n");
+    ::chmod((asennus.dir / "Data/kisa").c_str(), 0755);
+  }
+
+  // Waits for the stand-in to have answered (a process, not a timer).
+  bool ajettu() {
+    for (int i = 0; i < 500; ++i) {
+      try {
+        if (lueLippu("ajettu.tmp")) return true;
+      } catch (const Fault&) {
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  void avaaKisat() {
+    ruudut.valikko().avaa(5);
+    App::get().click(ruudut.ruutu<Kisat>().Varttimaili);
+  }
+};
+
+TEST_F(KisapaivaNakymat, AWholeLeagueDayFromTheMenuToTheBoard) {
+  oikeatKuvat();
+  annaAuto();
+  t.SponMaksu = 50;
+  avaaKisat();
+  Kisat2& k2 = ruudut.ruutu<Kisat2>();
+  ASSERT_TRUE(k2.visible());
+  const std::vector<std::string> paikat = {"Kalajoki", "Vitasalmi", "Alahärmä", "Kouvola", "Oulu", "Joensuu"};
+  EXPECT_NE(std::find(paikat.begin(), paikat.end(), k2.Otsikko.caption), paikat.end()) << k2.Otsikko.caption;
+  EXPECT_EQ(k2.Sarja.caption, "3");
+  EXPECT_EQ(k2.Voittosumma.caption, "1000");
+  EXPECT_EQ(k2.Kisasumma.caption, "100");
+  EXPECT_FALSE(k2.Kuva.picture.empty());
+  ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("kisat2")));
+
+  App::get().click(k2.Osallistu);
+  EXPECT_FALSE(k2.visible());
+  ASSERT_TRUE(s.visible());
+  EXPECT_EQ(t.KisaTyyppi, "Divisioona");
+  int pelaajia = 0;
+  for (int i = 0; i < 16; ++i) pelaajia += s.Nimi[i]->caption == "Pelaaja";
+  EXPECT_EQ(pelaajia, 1);
+  EXPECT_EQ(s.VoittoSumma.caption, "1000");
+  ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("sijoitus_kaavio")));
+
+  const float alku = t.Raha;
+  kilpa(true);
+  for (int lahto = 0; lahto < 4; ++lahto) {
+    App::get().click(s.Seuraava);
+    EXPECT_TRUE(s.Timer1.enabled);
+    ASSERT_TRUE(ajettu()) << lahto;
+    s.tick();
+  }
+  EXPECT_EQ(s.Nimi[30]->caption, "Pelaaja");
+  EXPECT_EQ(s.Kierrosz.caption, "4");
+  EXPECT_FLOAT_EQ(t.Raha, alku + 300 + 1000 + 200);
+  ASSERT_TRUE(s.Taulu.visible);
+  ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("sijoitus_taulu")));
+  EXPECT_TRUE(dialogLog().empty()) << dialogLog()[0].prompt;
+
+  App::get().click(s.Sulje);
+  EXPECT_FALSE(s.visible());
+  EXPECT_FALSE(s.Timer1.enabled);
+  EXPECT_EQ(t.Kuukausi, 6);
+  EXPECT_EQ(t.KaudenKisat, 1);
+  EXPECT_TRUE(std::filesystem::exists(asennus.dir / "Data/tilanteet/AutoSave.sav"));
+  EXPECT_EQ(files::splitLines(asennus.read("Data/nimet/d3nimet.div"))[0], "Pelaaja");
+}
+
+TEST_F(KisapaivaNakymat, KeysRaceTheNextHeatAndCloseTheBoard) {
+  annaAuto();
+  avaaKisat();
+  App::get().click(ruudut.ruutu<Kisat2>().Osallistu);
+  kilpa(false);
+  App::get().keyDown(' ', 0);
+  App::get().keyUp(' ', 0);
+  ASSERT_TRUE(ajettu());
+  for (int i = 0; i < 4; ++i) s.tick();
+  ASSERT_TRUE(s.Taulu.visible);
+  EXPECT_NE(s.Nimi[30]->caption, "Pelaaja");
+  App::get().keyDown(' ', 0);
+  App::get().keyUp(' ', 0);
+  EXPECT_FALSE(s.visible());
+  EXPECT_EQ(t.Kuukausi, 6);
+}
+
+TEST_F(KisapaivaNakymat, GivingUpBeforeTheFirstHeatReturnsToTheMenu) {
+  avaaKisat();
+  App::get().click(ruudut.ruutu<Kisat2>().Osallistu);
+  App::get().click(s.Keskeytä);
+  EXPECT_FALSE(s.visible());
+  EXPECT_TRUE(ruudut.ruutu<Kisat>().visible());
+  EXPECT_EQ(t.Kuukausi, 5);
+  EXPECT_EQ(asennus.read("Data/voitto.tmp"), "False\r\n");
+}
+
+TEST_F(KisapaivaNakymat, ACarThatIsNotReadyStartsNoRace) {
+  avaaKisat();
+  App::get().click(ruudut.ruutu<Kisat2>().Osallistu);
+  App::get().click(s.Seuraava);
+  ASSERT_EQ(dialogeja("Ei ole autoa!"), 1);
+  EXPECT_TRUE(t.AutoKesken);
+  EXPECT_FALSE(std::filesystem::exists(asennus.dir / "Data/tiedot.tmp"));
+}
+
+TEST_F(KisapaivaNakymat, TheAdjustmentsOpenOverTheDayAndGiveItBackWhenClosed) {
+  avaaKisat();
+  App::get().click(ruudut.ruutu<Kisat2>().Osallistu);
+  App::get().click(s.Varikko);
+  Kohde& saadot = ruudut.kohde(KohdeId::Säädöt);
+  EXPECT_TRUE(saadot.visible());
+  EXPECT_FALSE(s.enabled);
+  s.VarikkoAjastin.onTimer();
+  EXPECT_FALSE(s.enabled);
+  saadot.hide();
+  s.VarikkoAjastin.onTimer();
+  EXPECT_TRUE(s.enabled);
+  EXPECT_FALSE(s.VarikkoAjastin.enabled);
+}
+
+TEST_F(KisapaivaNakymat, ButtonsGrowUnderTheMouse) {
+  avaaKisat();
+  Kisat& k = ruudut.ruutu<Kisat>();
+  App::get().click(ruudut.ruutu<Kisat2>().Takaisin);
+  k.VapaaHaaste.onMouseMove(0, 0, 0, 0);
+  EXPECT_EQ(k.VapaaHaaste.font.points, 20);
+  k.onMouseMove(0, 0, 0, 0);
+  EXPECT_EQ(k.VapaaHaaste.font.points, 18);
+
+  App::get().click(k.Varttimaili);
+  App::get().click(ruudut.ruutu<Kisat2>().Osallistu);
+  s.Seuraava.onMouseMove(0, 0, 0, 0);
+  EXPECT_EQ(s.Seuraava.font.points, 12);
+  s.onMouseMove(0, 0, 0, 0);
+  EXPECT_EQ(s.Seuraava.font.points, 10);
+}
+
+TEST_F(KisapaivaNakymat, TheStandingsShowThePlayersSeriesFromTheFilesAndEverySeriesOnItsButton) {
+  oikeatKuvat();
+  t.Divisioona = "3 Divisioona";
+  SarjaTaulukko d3 = sarja(D3);
+  d3[7][sarake::Pisteet] = "30";
+  kirjoitaRosteri(D3, d3);
+  ruudut.valikko().avaa(4);
+  Taulukko& tk = ruudut.ruutu<Taulukko>();
+  EXPECT_EQ(tk.Divarix.caption, "3 Divisioona");
+  EXPECT_EQ(tk.Kuski[0]->caption, "S6 K7");
+  EXPECT_EQ(tk.Piste[0]->caption, "30");
+  EXPECT_EQ(tk.Car[0]->caption, "Kaara");
+  EXPECT_EQ(tk.label[0]->backColor, rgb(40, 170, 60));
+  EXPECT_EQ(tk.label[15]->backColor, tk.Kuski[15]->backColor);
+  tk.left = KohdePerilla;
+  Guard g;
+  ruudut.lataaKuvat(g);
+  ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("taulukko")));
+
+  App::get().click(*tk.Sarjat[0]);
+  EXPECT_EQ(tk.Divarix.caption, "MM sarja");
+  EXPECT_EQ(tk.Kuski[0]->caption.substr(0, 2), "S0");
+  for (int k = 1; k < 16; ++k)
+    EXPECT_GE(std::stoi(tk.Piste[k - 1]->caption), std::stoi(tk.Piste[k]->caption));
+}
+
+TEST_F(KisapaivaNakymat, TheTestDriveNeedsAReadyCarAndRacesTheInvisibleOpponent) {
+  testaaAuto(ruudut);
+  EXPECT_EQ(dialogeja("Ei ole autoa!"), 1);
+  EXPECT_TRUE(ruudut.ilmotus().visible());
+  EXPECT_FALSE(std::filesystem::exists(asennus.dir / "Data/vastus.tmp"));
+
+  annaAuto();
+  kilpa(false);
+  testaaAuto(ruudut);
+  ASSERT_TRUE(ajettu());
+  EXPECT_EQ(asennus.read("Data/vastus.tmp"), "\r\n 50 \r\n 4 \r\n 35 \r\nFalse\r\n 0 \r\n 26 \r\n 5 \r\n");
+  EXPECT_EQ(asennus.read("Data/hajo.tmp"), " 100 \r\n 100 \r\n 100 \r\n 100 \r\n");
+  EXPECT_TRUE(s.KoeajoAjastin.enabled);
+  s.KoeajoAjastin.onTimer();
+  EXPECT_FALSE(s.KoeajoAjastin.enabled);
+  EXPECT_EQ(asennus.read("Data/äänentaso.tmp"), "True\r\n");  // music is off: left alone
+}
+
+}  // namespace
