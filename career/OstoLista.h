@@ -25,10 +25,14 @@ struct OstonTulos {
 };
 
 class Ilmotus;
+class Ruudut;
 
 class OstoLista {
  public:
   OstoLista(forms::ListBox& lista, forms::Control& osta, Ilmotus& ilmotus);
+  // For a destination made by the registry: the notice box is made after
+  // the destinations, so it is looked up only when a text is shown.
+  OstoLista(forms::ListBox& lista, forms::Control& osta, Ruudut& ruudut);
 
   std::function<void(int)> valittu;          // an entry was chosen (its index)
   std::function<OstonTulos(int)> ostetaan;   // buy the chosen entry
@@ -41,8 +45,9 @@ class OstoLista {
   void osta();
 
  private:
+  OstoLista(forms::ListBox& lista, forms::Control& osta, std::function<Ilmotus&()> ilmotus);
   forms::ListBox& lista_;
-  Ilmotus& ilmotus_;
+  std::function<Ilmotus&()> ilmotus_;
 };
 
 }  // namespace ura

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "career/garage/Tal.h"
+#include "career/garage/Tallissa.h"
+#include "career/market/Autot.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Pohja.h"
 #include "career/menu/Valikko.h"
@@ -50,7 +53,7 @@ constexpr KohteenRivi pelkka(KohdeId id, const char* nimi, const char* tausta) {
 // THE table of destinations: one row each, in the order of KohdeId. A screen
 // that gets its class changes its own row from pelkka to luokka<>.
 constexpr KohteenRivi kohderivit[] = {
-    pelkka(KohdeId::Autot, "Autot", "kuvat\\autokauppa.jpg"),
+    luokka<Autot>(),
     pelkka(KohdeId::Haasta, "Haasta", "kuvat\\Haasta.jpg"),
     luokka<Kisat>(),
     luokka<Kisat2>(),
@@ -60,9 +63,9 @@ constexpr KohteenRivi kohderivit[] = {
     pelkka(KohdeId::Rahaasiat, "Rahaasiat", "kuvat\\toimisto2.jpg"),
     luokka<Sijoitus>(),
     luokka<Säädöt>(),
-    pelkka(KohdeId::Tal, "Tal", "kuvat\\autotalli.jpg"),
+    luokka<Tal>(),
     pelkka(KohdeId::Talli, "Talli", "kuvat\\talli.jpg"),
-    pelkka(KohdeId::Tallissa, "Tallissa", "kuvat\\tallissa.jpg"),
+    luokka<Tallissa>(),
     luokka<Taulukko>(),
     pelkka(KohdeId::Tek, "Tek", "kuvat\\moottori3.jpg"),
     luokka<Tilanne>(),

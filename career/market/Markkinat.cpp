@@ -4,3 +4,4 @@
 // and cars and the extra sponsor draw; the callers already run this at the
 // right moments.
 void markkinoidenKasittely(Pelitilanne&) {}
+void ArvoOsat(Pelitilanne&) {}

@@ -6,3 +6,8 @@
 struct Pelitilanne;
 
 void markkinoidenKasittely(Pelitilanne& t);
+
+// The paper's part advertisements drawn anew: whenever the car in use
+// changes (a car bought, a car driven out of the garage), since what is
+// offered follows the car.
+void ArvoOsat(Pelitilanne& t);

@@ -31,6 +31,9 @@ const MoottoriRivi* moottoriRivi(std::string_view osa);
 // True for a carburettor slot's name that is an injection system.
 bool onRuisku(std::string_view kaasutin);
 
+// True when the carburettor slot's part is one of the injection systems.
+bool onRuisku(std::string_view kaasutin);
+
 // ---- readiness ---------------------------------------------------------------------------
 // The first thing that keeps the car from racing, in the order the player is
 // told about it ("Ei ole autoa!", "Sinulla ei ole moottoria!", ...), or ""

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/forms/App.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Keys.h"
@@ -53,6 +54,45 @@ bool bareSpot(Form& f, int& px, int& py) {
         return true;
       }
   return false;
+}
+
+// The entry of a list or drop-down box with this text: the same text, else
+// the first that starts with it (garage entries end in blanks and a number).
+int entryIndex(const std::vector<std::string>& items, const std::string& text) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i] == text) return static_cast<int>(i);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].starts_with(text)) return static_cast<int>(i);
+  return -1;
+}
+
+// Chooses an entry as the player does: the form becomes the active one, then
+// the entry is selected (which raises the control's Click).
+bool selectEntry(Control& c, const std::string& text) {
+  if (!c.effectivelyVisible() || !c.effectivelyEnabled() || !c.form().visible()) return false;
+  App::get().activate(&c.form());
+  if (auto* l = dynamic_cast<ListBox*>(&c)) {
+    const int i = entryIndex(l->items(), text);
+    if (i < 0) return false;
+    l->setListIndex(i);
+    return true;
+  }
+  if (auto* b = dynamic_cast<ComboBox*>(&c)) {
+    const int i = entryIndex(b->items(), text);
+    if (i < 0) return false;
+    b->setListIndex(i);
+    return true;
+  }
+  return false;
+}
+
+// What a control shows, as log lines: a caption or text, or every entry.
+std::vector<std::string> shownText(Control& c) {
+  if (auto* l = dynamic_cast<Label*>(&c)) return {l->caption};
+  if (auto* t = dynamic_cast<TextBox*>(&c)) return {t->text()};
+  if (auto* b = dynamic_cast<ComboBox*>(&c)) return {b->text()};
+  if (auto* l = dynamic_cast<ListBox*>(&c)) return l->items();
+  return {};
 }
 
 }  // namespace
@@ -146,6 +186,17 @@ bool Script::runOne(const std::string& line) {
     if (!shown && app.clock() < waitforDeadline_) return false;
     if (!shown) logLine("script: waitfor timed out: " + line);
     waitforDeadline_ = -1;
+  } else if (cmd == "select" && w.size() > 3) {
+    Form* f = app.findForm(w[1]);
+    Control* c = f ? f->find(w[2], -1) : nullptr;  // the text may look like an index
+    if (!c || !selectEntry(*c, restAfter(line, 3))) logLine("script: nothing to select for: " + line);
+  } else if (cmd == "read" && w.size() > 2) {
+    if (Control* c = findControl(w, 1)) {
+      const std::string name = c->form().name() + "." + c->name();
+      for (const std::string& s : shownText(*c)) logLine(name + ": " + s);
+    } else {
+      logLine("script: no control for: " + line);
+    }
   } else if (cmd == "log") {
     logLine(restAfter(line, 1));
   } else if (cmd == "quit") {

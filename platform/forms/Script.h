@@ -15,6 +15,11 @@
 //   answer TEXT             answer the open dialog, or the next one
 //   shot FILE.png           save a screenshot of the screen
 //   waitfor FORM [CONTROL [I]] [MS]   wait until it is visible (default 10 s)
+//   select FORM CONTROL TEXT  choose the entry of a list or drop-down box whose
+//                           text is TEXT (else the first that starts with it)
+//   read FORM CONTROL [I]   write what the control shows to the log: a caption
+//                           or text, or every entry of a list, one per line,
+//                           as "FORM.CONTROL: text"
 //   log TEXT                write a line to the log (PELVANTO2_LOG)
 //   quit                    end the program
 #include <string>

@@ -1,0 +1,55 @@
+#pragma once
+// The garage hub: the car in use with its sponsor's logo and three data
+// labels, the notebook whose six items lead on to the garage's screens, and
+// the technical-data panel. The sub-screens (fitting, adjustments, the cars
+// in the garage) slide in over it by this screen's own timer.
+#include <array>
+
+#include "career/Kohde.h"
+
+namespace ura {
+
+class Tal : public Kohde {
+ public:
+  static constexpr KohdeId Id = KohdeId::Tal;
+  explicit Tal(Ruudut& r);
+
+  // The hub's steps: the notebook waits until the screen is in place, the
+  // labels follow the car in use, the data panel starts hidden.
+  void ennenAvausta() override;
+  void avattu() override;
+  void perilla() override;
+
+  // The car's picture, logo and data labels from the career record.
+  void paivitaAuto();
+  // Opens a sub-screen at the left edge and slides it in over this one.
+  void liuta(KohdeId kohde);
+  // One step of that slide (the timer's tick).
+  void liuku();
+  // "Autosi tekniset tiedot": the panel on or off.
+  void tekniset();
+  // "Tilanne : Lataa/Tallenna".
+  void avaaTilanne();
+  // "Testaa autoasi".
+  void testaa();
+
+  forms::Label& Otsikko;
+  forms::Image& Auto;
+  forms::Image& Spon;
+  forms::Label& vuosiz;
+  forms::Label& voimansiirtoz;
+  forms::Label& painoz;
+  forms::PictureBox& Vihko;
+  std::array<forms::Label*, 6> Kohta{};
+  forms::PictureBox& Tiedot;
+  forms::Label* Tiedotz = nullptr;           // the panel's title, the car's name
+  std::array<forms::Label*, 11> Tieto{};     // the panel's values, in caption order
+  forms::Timer& Timer1;
+
+ private:
+  void teeVihko();
+  void teeTiedot();
+  KohdeId liukuva_ = KohdeId::Talli;
+};
+
+}  // namespace ura
