@@ -5,6 +5,7 @@
 #include "career/garage/Tal.h"
 #include "career/garage/Tallissa.h"
 #include "career/market/Autot.h"
+#include "career/market/Haasta.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Pohja.h"
 #include "career/menu/Valikko.h"
@@ -13,6 +14,7 @@
 #include "career/season/Aloitus.h"
 #include "career/season/Kisat.h"
 #include "career/season/Kisat2.h"
+#include "career/season/Osakilpailut.h"
 #include "career/season/Sijoitus.h"
 #include "career/season/Taulukko.h"
 #include "career/season/Tilanne.h"
@@ -54,12 +56,12 @@ constexpr KohteenRivi pelkka(KohdeId id, const char* nimi, const char* tausta) {
 // that gets its class changes its own row from pelkka to luokka<>.
 constexpr KohteenRivi kohderivit[] = {
     luokka<Autot>(),
-    pelkka(KohdeId::Haasta, "Haasta", "kuvat\\Haasta.jpg"),
+    luokka<Haasta>(),
     luokka<Kisat>(),
     luokka<Kisat2>(),
     pelkka(KohdeId::Lehti, "Lehti", "kuvat\\lehti.jpg"),
     pelkka(KohdeId::Myynti, "Myynti", "kuvat\\Lehti2.jpg"),
-    pelkka(KohdeId::Osakilpailut, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
+    luokka<Osakilpailut>(),
     pelkka(KohdeId::Rahaasiat, "Rahaasiat", "kuvat\\toimisto2.jpg"),
     luokka<Sijoitus>(),
     luokka<Säädöt>(),

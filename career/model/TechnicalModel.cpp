@@ -397,11 +397,6 @@ std::string tarkistaValmius(Pelitilanne& t) {
   return puute;
 }
 
-bool onRuisku(std::string_view kaasutin) {
-  const Kaasutin* k = etsi(kaasuttimet, kaasutin);
-  return k && k->ruisku;
-}
-
 // ---- the technical panel ------------------------------------------------------------------------
 
 std::string kierroksetTekstina(int rajoitin) {

@@ -28,9 +28,6 @@ struct MoottoriRivi {
   int tarve;
 };
 const MoottoriRivi* moottoriRivi(std::string_view osa);
-// True for a carburettor slot's name that is an injection system.
-bool onRuisku(std::string_view kaasutin);
-
 // True when the carburettor slot's part is one of the injection systems.
 bool onRuisku(std::string_view kaasutin);
 
