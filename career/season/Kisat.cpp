@@ -18,7 +18,7 @@ Label& valinta(Kisat& k, Korostukset& korostukset, const char* nimi, const char*
   Label& l = nappi(k, korostukset, nimi, caption, 1500, y, 6700, 700, 18, 20, std::move(onClick));
   l.font.face = "Times New Roman";
   l.alignment = Align::Center;
-  l.foreColor = rgb(255, 240, 200);
+  l.foreColor = rgb(25, 25, 50);  // dark: the background is sky and road
   return l;
 }
 

@@ -4,6 +4,7 @@
 
 #include "career/Ruudut.h"
 #include "career/menu/Ilmotus.h"
+#include "career/menu/ValikkoSaannot.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/KisaTilaus.h"
 #if __has_include("career/season/KaudenVaihto.h")
@@ -174,15 +175,19 @@ void Sijoitus::aktivoitu() {
   // Once the first heat has started its opponent is fixed: the field stays.
   if (Timer1.enabled) return;
   Guard g;
+  arvotaan_ = true;
   aktivoi(paiva_, t, rng(), g, [this] {
     naytaNimet(0, SarjanKuljettajat);
     nakyvaTauko();
   });
+  arvotaan_ = false;
 }
 
 // ---- the heats ----------------------------------------------------------------------------
 
 void Sijoitus::SeuraavaKisa() {
+  // The heat waits until the player has seen the whole draw.
+  if (arvotaan_) return;
   Guard g;
   ::SeuraavaKisa s;
   if (!g.step([&] { s = seuraavaKisa(paiva_, t, rng()); }) || s.ohi) return;
@@ -269,13 +274,16 @@ void Sijoitus::keskeyta() {
 }
 
 void Sijoitus::varikko() {
+  // The adjustments open at their place beside the hub, over the race day,
+  // with the hub's own steps for them.
   Kohde& saadot = ruudut.kohde(KohdeId::Säädöt);
-  if (saadot.taustaPuuttuu()) {
-    Guard g;
-    g.step([&] { saadot.lataaTausta(); });
-  }
+  saadot.ennenAvausta();
+  saadot.move(KohdePerilla, 0, KohdeLeveys, 9000);
+  saadot.lataaTaustaJosPuuttuu();
   enabled = false;
   saadot.show();
+  saadot.avattu();
+  saadot.perilla();
   VarikkoAjastin.enabled = true;
 }
 

@@ -63,6 +63,7 @@ class Sijoitus : public Kohde {
   void koeajoTick();
 
   Kisapaiva paiva_;
+  bool arvotaan_ = false;  // the field is being drawn before the player's eyes
   Korostukset taulunKorostus_;
 };
 
