@@ -108,10 +108,15 @@ void Haasta::valitseKuljettaja() {
   const int s = sarjaNyt(), i = Vastus.listIndex();
   if (s < 0 || i < 0 || i >= SarjanKuljettajat) return;
   const KuljettajaRivi& rivi = t.Kilpailijat[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)];
-  autonKuva_ = {};
+  // A car without a picture that loads shows none.
   Guard hiljaa([](const Fault&) {});
-  hiljaa.step([&] { autonKuva_ = lueKuva(autonKuvaPolku(rivi[sarake::Auto])); });
-  naytaKuva(Auto2, autonKuva_);
+  if (!hiljaa.step([&] {
+        autonKuva_ = lueKuva(autonKuvaPolku(rivi[sarake::Auto]));
+        naytaKuva(Auto2, autonKuva_);
+      })) {
+    autonKuva_ = {};
+    Auto2.setPicture({});
+  }
   autonimi2.caption = rivi[sarake::Auto];
   nimi2.caption = rivi[sarake::Nimi];
   Hp2.caption = rivi[sarake::Hp];

@@ -13,6 +13,9 @@
 namespace ura {
 
 class Haasta : public Kohde {
+  // The replies on the phone panel grow under the mouse; made before them.
+  Korostukset vastaukset_;
+
  public:
   static constexpr KohdeId Id = KohdeId::Haasta;
   explicit Haasta(Ruudut& r);
@@ -57,7 +60,6 @@ class Haasta : public Kohde {
 
   Puhelu puhelu_;
   Kuva autonKuva_;
-  Korostukset vastaukset_;
   bool liukuu_ = false;
   bool kaynnissa_ = false;   // an agreed race waits for its result
   bool vuorossa_ = false;    // a dialogue step is running (its pauses pump events)
