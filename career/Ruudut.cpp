@@ -14,6 +14,7 @@
 #include "career/season/Aloitus.h"
 #include "career/season/Kisat.h"
 #include "career/season/Kisat2.h"
+#include "career/season/Lehti.h"
 #include "career/season/Osakilpailut.h"
 #include "career/season/Sijoitus.h"
 #include "career/season/Taulukko.h"
@@ -59,7 +60,7 @@ constexpr KohteenRivi kohderivit[] = {
     luokka<Haasta>(),
     luokka<Kisat>(),
     luokka<Kisat2>(),
-    pelkka(KohdeId::Lehti, "Lehti", "kuvat\\lehti.jpg"),
+    luokka<Lehti>(),
     pelkka(KohdeId::Myynti, "Myynti", "kuvat\\Lehti2.jpg"),
     luokka<Osakilpailut>(),
     pelkka(KohdeId::Rahaasiat, "Rahaasiat", "kuvat\\toimisto2.jpg"),

@@ -14,7 +14,11 @@ int main() {
   app.init("Pelvanto2");
   Pelitilanne tilanne;
   ura::Ruudut ruudut(tilanne);
-  ruudut.aloitus().show();
+  // Loading the start screen runs its start-up, which shows it and slides its
+  // notice in while the buttons already work. A career opened or started
+  // meanwhile hides it again; a show() around the load would bring it back
+  // over the hub once the slide ends.
+  ruudut.aloitus().load();
   app.run();
   return 0;
 }

@@ -19,7 +19,8 @@ void aloitaUusiTilanne(Pelitilanne& t, const std::string& pelaajanNimi, float al
 
   uusi.Raha = aloitusraha;
   uusi.Rajoitin = 26;
-  uusi.Scrollaus = 70;
+  // The speed the player chose in the settings program; 70 when none is set.
+  uusi.Scrollaus = t.Scrollaus > 0 ? t.Scrollaus : 70;
   uusi.Divisioona = "3 Divisioona";
   uusi.PelaajanNimi = pelaajanNimi;
   uusi.Kuukausi = 5;

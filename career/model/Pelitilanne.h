@@ -138,7 +138,8 @@ extern const std::array<int, OsaLuokkia> alkuOsaRajat;
 
 // Puts the record into the state of a new career: every field empty, zero or
 // false, then the player's name as typed, the start money, month 5 of 1990,
-// "Kevät", "3 Divisioona", `Rajoitin` 26, `Scrollaus` 70 and the start
+// "Kevät", "3 Divisioona", `Rajoitin` 26, `Scrollaus` as read from the
+// options (70 when they hold none) and the start
 // limits. `TilanneNro` (drawn at program start) and the run-time fields
 // (`AutoTallennus`, `KisaTyyppi`, `SponKuva`) stay as they were. The
 // sponsor offers, the rosters and the market's start are their own steps.

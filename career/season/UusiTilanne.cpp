@@ -68,6 +68,8 @@ constexpr Latausvaihe latausvaiheet[] = {
     [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Veto); },
 };
 
+}  // namespace
+
 void avaaValikko(Ruudut& r) {
   Valikko& v = r.valikko();
   v.Timer1.setInterval(1);
@@ -78,8 +80,6 @@ void avaaValikko(Ruudut& r) {
   v.show();
   v.setFocus();
 }
-
-}  // namespace
 
 void UusiTilanne(Ruudut& r) {
   Aloitus& a = r.aloitus();

@@ -13,6 +13,11 @@ class Ruudut;
 
 void UusiTilanne(Ruudut& ruudut);
 
+// The hand-over to the hub, of a new career and of a career loaded from the
+// start screen: the hub's timer started, the black background shown and made
+// inert, the hub at the top left corner with the focus, the start screen hidden.
+void avaaValikko(Ruudut& ruudut);
+
 // How much the loading bar grows: 100 position units before each of the
 // thirteen loading steps and once after the last, 5 for every roster row.
 inline constexpr double LatausAskel = 100;

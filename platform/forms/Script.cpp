@@ -43,6 +43,20 @@ Control* findControl(const std::vector<std::string>& w, std::size_t from) {
   return f->find(w[from + 1], index);
 }
 
+// What a control shows, for "read": a caption, a text, or a list's entries
+// separated by " | ".
+std::string shownText(Control* c) {
+  if (auto* l = dynamic_cast<Label*>(c)) return l->caption;
+  if (auto* t = dynamic_cast<TextBox*>(c)) return t->text();
+  const std::vector<std::string>* items = nullptr;
+  if (auto* l = dynamic_cast<ListBox*>(c)) items = &l->items();
+  if (auto* b = dynamic_cast<ComboBox*>(c)) items = &b->items();
+  std::string out;
+  if (items)
+    for (const std::string& item : *items) out += (out.empty() ? "" : " | ") + item;
+  return out;
+}
+
 // A point of the form that no control covers (for "move FORM").
 bool bareSpot(Form& f, int& px, int& py) {
   const PixelRect r = f.clientRect();
@@ -84,15 +98,6 @@ bool selectEntry(Control& c, const std::string& text) {
     return true;
   }
   return false;
-}
-
-// What a control shows, as log lines: a caption or text, or every entry.
-std::vector<std::string> shownText(Control& c) {
-  if (auto* l = dynamic_cast<Label*>(&c)) return {l->caption};
-  if (auto* t = dynamic_cast<TextBox*>(&c)) return {t->text()};
-  if (auto* b = dynamic_cast<ComboBox*>(&c)) return {b->text()};
-  if (auto* l = dynamic_cast<ListBox*>(&c)) return l->items();
-  return {};
 }
 
 }  // namespace
@@ -189,14 +194,12 @@ bool Script::runOne(const std::string& line) {
   } else if (cmd == "select" && w.size() > 3) {
     Form* f = app.findForm(w[1]);
     Control* c = f ? f->find(w[2], -1) : nullptr;  // the text may look like an index
-    if (!c || !selectEntry(*c, restAfter(line, 3))) logLine("script: nothing to select for: " + line);
+    if (!c || !selectEntry(*c, restAfter(line, 3))) logLine("script: no entry for: " + line);
   } else if (cmd == "read" && w.size() > 2) {
-    if (Control* c = findControl(w, 1)) {
-      const std::string name = c->form().name() + "." + c->name();
-      for (const std::string& s : shownText(*c)) logLine(name + ": " + s);
-    } else {
+    if (Control* c = findControl(w, 1))
+      logLine(restAfter(line, 1) + ": " + shownText(c));
+    else
       logLine("script: no control for: " + line);
-    }
   } else if (cmd == "log") {
     logLine(restAfter(line, 1));
   } else if (cmd == "quit") {

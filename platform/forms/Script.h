@@ -17,9 +17,8 @@
 //   waitfor FORM [CONTROL [I]] [MS]   wait until it is visible (default 10 s)
 //   select FORM CONTROL TEXT  choose the entry of a list or drop-down box whose
 //                           text is TEXT (else the first that starts with it)
-//   read FORM CONTROL [I]   write what the control shows to the log: a caption
-//                           or text, or every entry of a list, one per line,
-//                           as "FORM.CONTROL: text"
+//   read FORM CONTROL [I]   write what the control shows to the log (caption,
+//                           text, or a list's entries separated by " | ")
 //   log TEXT                write a line to the log (PELVANTO2_LOG)
 //   quit                    end the program
 #include <string>

@@ -19,6 +19,13 @@ TEST(Pelitilanne, EmptyUntilACareerStarts) {
   for (int r : t.OsaRaja) EXPECT_EQ(r, 0);
 }
 
+TEST(Pelitilanne, NewCareerKeepsTheScrollSpeedOfTheOptions) {
+  Pelitilanne t;
+  t.Scrollaus = 250;
+  aloitaUusiTilanne(t, "Nimi", 10000);
+  EXPECT_EQ(t.Scrollaus, 250);
+}
+
 TEST(Pelitilanne, NewCareerValues) {
   Pelitilanne t;
   t.TilanneNro = 4711;
@@ -37,7 +44,7 @@ TEST(Pelitilanne, NewCareerValues) {
   EXPECT_EQ(t.Vuodenaika, "Kevät");
   EXPECT_EQ(t.Divisioona, "3 Divisioona");
   EXPECT_EQ(t.Rajoitin, 26);
-  EXPECT_EQ(t.Scrollaus, 70);
+  EXPECT_EQ(t.Scrollaus, 70);  // none set in the options
   EXPECT_EQ(t.KaudenKisat, 0);
   EXPECT_EQ(t.SponMaksu, 0);
   EXPECT_EQ(t.OsaRaja, (std::array<int, 14>{3, 3, 2, 5, 2, 1, 1, 1, 2, 4, 2, 3, 4, 1}));

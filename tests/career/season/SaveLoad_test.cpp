@@ -9,6 +9,7 @@
 #include "career/season/Rosters.h"
 #include "platform/files.h"
 #include "tests/support/CareerFixture.h"
+#include "tests/support/TaysiLevy.h"
 
 namespace {
 
@@ -62,6 +63,33 @@ TEST(SaveLoad, MissingSaveLeavesTheRostersAlone) {
   RecordingGuard g;
   EXPECT_FALSE(avaaTilanne("EiOle", tyhja, g));
   EXPECT_EQ(files::readLines(files::resolve(rosterinPolku(0, 0)))[0], "Kuski 0-0");
+}
+
+// A save that cannot be written whole (the disk fills up half way) reports
+// its failure and leaves the earlier save of that name as it was.
+TEST(SaveLoad, FailedWriteKeepsTheEarlierSaveWhole) {
+  TestInstallation inst;
+  Pelitilanne t = taysiTilanne();
+  Tiedostoon(t);
+  RecordingGuard g;
+  ASSERT_TRUE(tallennaTilanne(t, "Ura", g));
+  const std::string ennen = inst.read("Data/tilanteet/Ura.sav");
+  ASSERT_GT(ennen.size(), 2048u);
+
+  t.Raha = 1;
+  t.PelaajanNimi = "Toinen";
+  RecordingGuard taysi;
+  {
+    TaysiLevy levy(2048);
+    EXPECT_FALSE(tallennaTilanne(t, "Ura", taysi));
+  }
+  EXPECT_FALSE(taysi.codes.empty());
+  EXPECT_EQ(inst.read("Data/tilanteet/Ura.sav"), ennen);
+  for (const auto& e : std::filesystem::directory_iterator(inst.dir.path() / "Data" / "tilanteet"))
+    EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();  // no leftovers
+  Pelitilanne luettu;
+  EXPECT_TRUE(avaaTilanne("Ura", luettu, g));
+  EXPECT_EQ(luettu.PelaajanNimi, taysiTilanne().PelaajanNimi);
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ TEST_F(UusiTilanneTest, SetsUpTheCareerAndHandsOverToTheHub) {
   App::get().click(a.Image1);
 
   // The record starts the career (every starting value is the model's own
-  // rule); the speed read at start-up gives way to the career's 70.
+  // rule); the speed read at start-up stays the career's.
   EXPECT_EQ(t.PelaajanNimi, "Testi Kuski");
   EXPECT_EQ(t.Raha, 10000);
   EXPECT_EQ((std::tuple{t.Kuukausi, t.Vuosi, t.Vuodenaika}), (std::tuple{5, 1990, std::string("Kevät")}));
   EXPECT_EQ(t.OsaRaja, alkuOsaRajat);
-  EXPECT_EQ(t.Scrollaus, 70);
+  EXPECT_EQ(t.Scrollaus, 40);
   EXPECT_EQ(t.TilanneNro, 42);
   EXPECT_EQ(asennus.read("Data/TilanneNro.dat"), " 42 \r\n");
 
@@ -139,7 +139,7 @@ TEST_F(UusiTilanneTest, ClickingThroughFromTheStartScreenToTheHub) {
   EXPECT_EQ(v.Rahaz.caption, "10000");
   ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("ura_valikko")));
   App::get().click(*v.nappi[0]);
-  App::get().pause(0.5);
+  for (int i = 0; i < 100 && ruudut->kohde(KohdeId::Autot).left < 2260; ++i) v.tick();
   EXPECT_EQ(ruudut->kohde(KohdeId::Autot).left, 2260);
   ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("ura_valikko_autot")));
   ruudut->ilmotus().Ilmoita("Tervetuloa uralle!");

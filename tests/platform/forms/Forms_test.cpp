@@ -162,6 +162,26 @@ TEST_F(FormsTest, ListSelectionRaisesClickAlsoFromCode) {
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(FormsTest, ScriptSelectsAListEntryByItsWholeText) {
+  Form f("Valinnat");
+  auto& list = f.add<ListBox>("Lista");
+  auto& combo = f.add<ComboBox>("Valinta");
+  for (const char* s : {"Kesä.sav", "Talvi kausi.sav", "Talvi"}) {
+    list.addItem(s);
+    combo.addItem(s);
+  }
+  f.show();
+  int clicks = 0;
+  list.onClick = [&] { ++clicks; };
+  Script script({"select Valinnat Lista Talvi kausi.sav", "select Valinnat Valinta Talvi",
+                 "select Valinnat Lista Syksy.sav"});
+  script.step();
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(list.text(), "Talvi kausi.sav");  // an entry that is not there changes nothing
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(combo.listIndex(), 2);
+}
+
 TEST_F(FormsTest, TimersFireAtTheirIntervalAndShortOnesOncePerFrame) {
   Form f("Timers");
   auto& slow = f.add<Timer>("Timer1");

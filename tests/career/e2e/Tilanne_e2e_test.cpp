@@ -1,0 +1,88 @@
+// The career program as a player runs it: a saved game opened from the start
+// screen, saved again under a new name, the program quit and started again,
+// and the new save opened. Each run is the real program in a copy of the
+// installation, driven by an input script that logs what the screens show.
+#include <gtest/gtest.h>
+
+#include "career/model/SavedGame.h"
+#include "tests/support/CareerFixture.h"
+#include "tests/support/Ohjelma.h"
+#include "tests/support/ScratchDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TilanneE2e : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(PELVANTO2_GAME_DIR, game.path(), fs::copy_options::recursive);
+    ASSERT_TRUE(fs::exists(game / "Pelvanto2")) << "the career program is not built";
+  }
+
+  // Runs the career program with the script; the log it wrote, or a note of
+  // how it ended otherwise.
+  std::string run(const std::string& script) {
+    fs::path log = game / "log.txt";
+    fs::remove(log);
+    const int tila = ajaOhjelma(game / "Pelvanto2", game.write("script.txt", script), log, 60);
+    if (tila != 0) return "ended with " + std::to_string(tila);
+    return fs::exists(log) ? game.read("log.txt") : "no log";
+  }
+
+  ScratchDir game;
+};
+
+// Opens the named game from the start screen and logs what the hub and the
+// notice box show.
+std::string avaaAlusta(const std::string& nimi) {
+  return "waitfor Aloitus Label4 30000\n"
+         "wait 500\n"
+         "click Aloitus Label4\n"
+         "waitfor Tilanne File\n"
+         "read Tilanne File\n"
+         "select Tilanne File " + nimi + ".sav\n"
+         "read Tilanne Tnimi\n"
+         "click Tilanne avaa\n"
+         "waitfor Valikko\n"
+         "wait 300\n"
+         "read Ilmotus texti 0\n"
+         "read Valikko Rahaz\n"
+         "click Ilmotus nappi\n";
+}
+
+TEST_F(TilanneE2e, SavedOpenedSavedAgainQuitAndOpenedInTheNextRun) {
+  // A game written by the model's writer, as an earlier run would have left it.
+  files::setInstallDir(game.path());
+  Pelitilanne ura = taysiTilanne();
+  ura.Raha = 31337;
+  {
+    Guard g;
+    ASSERT_TRUE(kirjoitaTilanne(ura, "Vanha", g));
+  }
+
+  const std::string ensimmainen = run(avaaAlusta("Vanha") +
+                                      "click Tilanne Tnimi\n"
+                                      "key End\nkey BackSpace\nkey BackSpace\nkey BackSpace\nkey BackSpace\nkey BackSpace\n"
+                                      "type Uusi\n"
+                                      "read Tilanne Tnimi\n"
+                                      "click Tilanne tallenna\n"
+                                      "wait 300\n"
+                                      "read Ilmotus texti 0\n"
+                                      "quit\n");
+  EXPECT_NE(ensimmainen.find("Tilanne File: Vanha.sav"), std::string::npos) << ensimmainen;
+  EXPECT_NE(ensimmainen.find("Ilmotus texti 0: Tilanne avattu onnistuneesti"), std::string::npos) << ensimmainen;
+  EXPECT_NE(ensimmainen.find("Valikko Rahaz: 31337"), std::string::npos) << ensimmainen;
+  EXPECT_NE(ensimmainen.find("Tilanne Tnimi: Uusi"), std::string::npos) << ensimmainen;
+  EXPECT_NE(ensimmainen.find("Ilmotus texti 0: Tilanne tallennettu onnistunesti"), std::string::npos)
+      << ensimmainen;
+  ASSERT_TRUE(fs::exists(game / "Data" / "tilanteet" / "Uusi.sav"));
+
+  const std::string toinen = run(avaaAlusta("Uusi") + "quit\n");
+  EXPECT_NE(toinen.find("Tilanne File: Uusi.sav | Vanha.sav"), std::string::npos) << toinen;
+  EXPECT_NE(toinen.find("Ilmotus texti 0: Tilanne avattu onnistuneesti"), std::string::npos) << toinen;
+  EXPECT_NE(toinen.find("Valikko Rahaz: 31337"), std::string::npos) << toinen;
+  EXPECT_EQ(toinen.find("script:"), std::string::npos) << toinen;
+}
+
+}  // namespace
