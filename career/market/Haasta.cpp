@@ -77,6 +77,11 @@ Haasta::Haasta(Ruudut& r)
   Soitetut.visible = false;
   Puhelimessa.move(PaneeliLahto, 4550, 6400, 3800);
   Puhelimessa.visible = false;
+  // Over the background every button returns to its size, over the panel the replies.
+  onMouseMove = [this](int, int, double, double) {
+    korostukset.palauta();
+    vastaukset_.palauta();
+  };
   Puhelimessa.onMouseMove = [this](int, int, double, double) { vastaukset_.palauta(); };
   Puhe.setContainer(&Puhelimessa);
   Puhe.move(200, 200, 6000, 2350);

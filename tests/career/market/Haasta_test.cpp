@@ -4,11 +4,6 @@
 #include "career/market/Haasta.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <chrono>
-#include <thread>
-
 #include "career/market/Markkinat.h"
 #include "career/menu/Valikko.h"
 #include "career/season/KisaTilaus.h"
@@ -53,22 +48,8 @@ struct HaastaNakyma : ::testing::Test {
   void liu() {
     for (int i = 0; i < 2000 && h.Timer1.interval == 1; ++i) h.tick();
   }
-  void kilpa(bool voitto) {
-    const char* v = voitto ? "True" : "False";
-    asennus.write("Data/kisa", std::string("#!/bin/sh\nprintf '") + v +
-                                   "\\r\\n' > voitto.tmp\nprintf 'True\\r\\n' > ajettu.tmp\n");
-    ::chmod((asennus.dir / "Data/kisa").c_str(), 0755);
-  }
-  bool ajettu() {
-    for (int i = 0; i < 500; ++i) {
-      try {
-        if (lueLippu("ajettu.tmp")) return true;
-      } catch (const Fault&) {
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
+  void kilpa(bool voitto) { sijaisKisa(asennus, voitto ? "True" : "False"); }
+  bool ajettu() { return odotaAjettu(); }
 };
 
 TEST_F(HaastaNakyma, ASeriesListsItsDriversByPointsAndADriverShowsHisCar) {
@@ -160,8 +141,7 @@ TEST_F(HaastaNakyma, AnAgreedMoneyStakeIsRacedAndTheMoneyMoves) {
 TEST_F(HaastaNakyma, AnUnreadableResultIsReportedOnceAndMovesNothing) {
   annaAuto();
   t.Hp = 100;
-  asennus.write("Data/kisa", "#!/bin/sh\nprintf 'ehkä\\r\\n' > voitto.tmp\nprintf 'True\\r\\n' > ajettu.tmp\n");
-  ::chmod((asennus.dir / "Data/kisa").c_str(), 0755);
+  sijaisKisa(asennus, "ehkä");
   valitse(0, "S0 K5");
   App::get().click(h.Nappi9);
   liu();
