@@ -9,6 +9,7 @@
 #include "career/garage/Tek.h"
 #include "career/garage/Tyosto.h"
 #include "career/market/Autot.h"
+#include "career/market/Haasta.h"
 #include "career/market/Myynti.h"
 #include "career/market/Rahaasiat.h"
 #include "career/market/Veto.h"
@@ -19,6 +20,7 @@
 #include "career/season/Kisat.h"
 #include "career/season/Kisat2.h"
 #include "career/season/Lehti.h"
+#include "career/season/Osakilpailut.h"
 #include "career/season/Sijoitus.h"
 #include "career/season/Taulukko.h"
 #include "career/season/Tilanne.h"
@@ -60,12 +62,12 @@ constexpr KohteenRivi pelkka(KohdeId id, const char* nimi, const char* tausta) {
 // that gets its class changes its own row from pelkka to luokka<>.
 constexpr KohteenRivi kohderivit[] = {
     luokka<Autot>(),
-    pelkka(KohdeId::Haasta, "Haasta", "kuvat\\Haasta.jpg"),
+    luokka<Haasta>(),
     luokka<Kisat>(),
     luokka<Kisat2>(),
     luokka<Lehti>(),
     luokka<Myynti>(),
-    pelkka(KohdeId::Osakilpailut, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
+    luokka<Osakilpailut>(),
     luokka<Rahaasiat>(),
     luokka<Sijoitus>(),
     luokka<Säädöt>(),

@@ -28,15 +28,15 @@ bool nimiVapaa(const Pelitilanne& t, const std::string& nimi) {
   return !files::exists(talliPolku(nimi)) && !files::exists(talliKuvaPolku(nimi));
 }
 
-std::string vapaaNimi(const Pelitilanne& t, Rnd& r) {
-  std::string nimi = talliNimi(t.AutoTiedosto, r);
-  for (int yritys = 0; yritys < 100 && !nimiVapaa(t, nimi); ++yritys)
-    nimi = talliNimi(t.AutoTiedosto, r);
+}  // namespace
+
+std::string vapaaTalliNimi(const Pelitilanne& t, const std::string& malli, Rnd& r) {
+  std::string nimi = talliNimi(malli, r);
+  for (int yritys = 0; yritys < 100 && !nimiVapaa(t, nimi); ++yritys) nimi = talliNimi(malli, r);
   return nimi;
 }
 
-// Both files of a new entry, or neither.
-bool kirjoitaTalliin(const Pelitilanne& t, const std::string& nimi, Guard& g) {
+bool kirjoitaTalliAuto(const std::string& nimi, const Kuva& kuvaTiedot, const TalliAuto& a, Guard& g) {
   std::filesystem::path kuva, dat;
   if (!g.step([&] {
         kuva = talliTiedosto(nimi, true);
@@ -44,12 +44,14 @@ bool kirjoitaTalliin(const Pelitilanne& t, const std::string& nimi, Guard& g) {
         std::filesystem::create_directories(dat.parent_path());
       }))
     return false;
-  if (!g.step([&] { kirjoitaKuvaTiedosto(t.AutoKuva, kuva); })) return false;
-  if (g.step([&] { files::writeLines(dat, talliRiveiksi(talliAutoksi(t))); })) return true;
+  if (!g.step([&] { kirjoitaKuvaTiedosto(kuvaTiedot, kuva); })) return false;
+  if (g.step([&] { files::writeLines(dat, talliRiveiksi(a)); })) return true;
   std::error_code ohi;
   std::filesystem::remove(kuva, ohi);
   return false;
 }
+
+namespace {
 
 // Multiplies by tenths and rounds down once, exactly (no binary fractions).
 long long kertoimin(long long hinta, const std::vector<int>& kymmenykset) {
@@ -190,8 +192,8 @@ Tekstirivit esittelyRivit(const TalliAuto& a) {
 
 Sisaan ajaTalliin(Pelitilanne& t, Rnd& r, Guard& g) {
   if (!t.autoKaytossa()) return Sisaan::EiAutoa;
-  std::string nimi = vapaaNimi(t, r);
-  if (!kirjoitaTalliin(t, nimi, g)) return Sisaan::Virhe;
+  std::string nimi = vapaaTalliNimi(t, t.AutoTiedosto, r);
+  if (!kirjoitaTalliAuto(nimi, t.AutoKuva, talliAutoksi(t), g)) return Sisaan::Virhe;
   t.TalliAutot.push_back(nimi);
   t.Varaosat.clear();
   poistaAutoKaytosta(t);

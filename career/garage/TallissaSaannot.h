@@ -45,6 +45,12 @@ struct TalliAuto {
 std::string talliNimi(const std::string& malli, Rnd& r);
 std::string talliPolku(std::string_view nimi);      // "Data\talli\<entry>.dat"
 std::string talliKuvaPolku(std::string_view nimi);  // "Data\talli\<entry>.kuv"
+// A name of the model no listed entry and no file in `Data\talli` has yet
+// (a hundred draws at most, then the last one).
+std::string vapaaTalliNimi(const Pelitilanne& t, const std::string& malli, Rnd& r);
+// Writes the picture and the file of entry `nimi`: both, or neither (a
+// fault at the guard, false).
+bool kirjoitaTalliAuto(const std::string& nimi, const Kuva& kuva, const TalliAuto& a, Guard& g);
 
 // The car in use and the stock as a garage car.
 TalliAuto talliAutoksi(const Pelitilanne& t);

@@ -1,6 +1,7 @@
 #include "career/market/Markkinat.h"
 
 #include "career/market/Myynti.h"
+#include "career/model/Pelitilanne.h"
 
 namespace ura {
 
@@ -18,6 +19,8 @@ void poistaMarkkinalehti(Myynti& lehti) {
 }  // namespace ura
 
 void markkinoidenKasittely(Pelitilanne& t) {
+  // Every rival may be phoned once between two races.
+  t.Soitetut.clear();
   // The paper works on the record of its own screens; any other record has no market.
   if (ura::markkinalehti && ura::markkinalehti->omaTilanne(t)) ura::markkinalehti->markkinakierros();
 }

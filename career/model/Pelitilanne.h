@@ -119,6 +119,7 @@ struct Pelitilanne {
   bool AutoTallennus = false;    // next save goes under "AutoSave" without questions
   std::string KisaTyyppi;        // "Osakilpailu" or "Divisioona"
   Kuva SponKuva;                 // signed sponsor's logo; empty = none
+  std::vector<std::string> Soitetut;  // rivals phoned since the last race
 
   bool autoKaytossa() const { return !AutoKuva.empty(); }
   bool uraKaynnissa() const { return Vuosi != 0; }

@@ -5,6 +5,10 @@
 // start screen, the hub, the notice box and the destinations load (small
 // flat pictures, one colour each), in test mode with a fresh fault count.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
 
 #include <memory>
 #include <string>
@@ -13,6 +17,7 @@
 #include "career/Ruudut.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/Aloitus.h"
+#include "career/season/KisaTilaus.h"
 #include "common/FaultHandler.h"
 #include "common/Ini.h"
 #include "platform/forms/forms.h"
@@ -75,6 +80,28 @@ struct UraAsennus : TestInstallation {
   // Faults the handler has been given since the installation was made.
   int vikoja() const { return FaultHandler::get().count(); }
 };
+
+// The race program's stand-in in `Data`: answers every race with `voitto`
+// ("True", "False", or anything for an unreadable result), the music flag
+// and the run flag, and ends.
+inline void sijaisKisa(const UraAsennus& a, const std::string& voitto) {
+  a.write("Data/kisa", "#!/bin/sh\nprintf '" + voitto +
+                           "\\r\\n' > voitto.tmp\nprintf 'True\\r\\n' > äänentaso.tmp\n"
+                           "printf 'True\\r\\n' > ajettu.tmp\n");
+  ::chmod((a.dir / "Data/kisa").c_str(), 0755);
+}
+
+// Waits for the stand-in to have answered (a process, not a timer).
+inline bool odotaAjettu() {
+  for (int i = 0; i < 500; ++i) {
+    try {
+      if (lueLippu("ajettu.tmp")) return true;
+    } catch (const Fault&) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
 
 // The dialogs whose prompt holds the text.
 inline int dialogeja(std::string_view teksti) {

@@ -71,26 +71,8 @@ struct KisapaivaNakymat : ::testing::Test {
     otaAutoKayttoon(t, "Kaara", testiAuto(7000), lueKuva("Autot\\Kaara.car"), rng());
   }
 
-  // The race program's stand-in: answers with `voitto` and ends.
-  void kilpa(bool voitto) {
-    const char* v = voitto ? "True" : "False";
-    asennus.write("Data/kisa", std::string("#!/bin/sh\nprintf '") + v +
-                                   "\\r\\n' > voitto.tmp\nprintf 'True\\r\\n' > äänentaso.tmp\n"
-                                   "printf 'True\\r\\n' > ajettu.tmp\n");
-    ::chmod((asennus.dir / "Data/kisa").c_str(), 0755);
-  }
-
-  // Waits for the stand-in to have answered (a process, not a timer).
-  bool ajettu() {
-    for (int i = 0; i < 500; ++i) {
-      try {
-        if (lueLippu("ajettu.tmp")) return true;
-      } catch (const Fault&) {
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
+  void kilpa(bool voitto) { sijaisKisa(asennus, voitto ? "True" : "False"); }
+  bool ajettu() { return odotaAjettu(); }
 
   void avaaKisat() {
     ruudut.valikko().avaa(5);
