@@ -10,11 +10,11 @@
 
 namespace ura {
 
-void testaaAuto(Ruudut& r) {
+bool testaaAuto(Ruudut& r) {
   Pelitilanne& t = r.tilanne;
   if (!autoValmis(t)) {
     r.ilmotus().Ilmoita(EiKoeajoa);
-    return;
+    return false;
   }
   Guard g;
   const bool lahti = g.step([&] {
@@ -24,6 +24,7 @@ void testaaAuto(Ruudut& r) {
     Kisa(t, rng());
   });
   if (lahti) r.ruutu<Sijoitus>().seuraaKoeajoa();
+  return lahti;
 }
 
 }  // namespace ura

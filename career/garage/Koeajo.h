@@ -11,7 +11,8 @@ inline constexpr const char* EiKoeajoa =
 
 // Runs the readiness check (its message box names the first missing part,
 // then the notice box says why there is no test drive); a ready car gets
-// the wear and test-opponent files and the race program is started.
-void testaaAuto(Ruudut& r);
+// the wear and test-opponent files and the race program is started. True
+// when the race program was started.
+bool testaaAuto(Ruudut& r);
 
 }  // namespace ura

@@ -4,7 +4,7 @@
 
 #include "career/KuvaNaytto.h"
 #include "career/Ruudut.h"
-#include "career/garage/Testiajo.h"
+#include "career/garage/Koeajo.h"
 #include "career/menu/Ilmotus.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/TechnicalModel.h"

@@ -6,7 +6,7 @@
 
 #include "career/garage/Tallissa.h"
 #include "career/garage/TallissaSaannot.h"
-#include "career/garage/Testiajo.h"
+#include "career/garage/Koeajo.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Valikko.h"
 #include "career/model/TechnicalModel.h"
@@ -106,7 +106,7 @@ TEST_F(TalTest, TestDriveNeedsACompleteCar) {
   avaaTalli();
   kohta(5);
   EXPECT_EQ(dialogeja("Ei ole autoa!"), 1);
-  EXPECT_EQ(ilmoitus(), EiTestattavaa);
+  EXPECT_EQ(ilmoitus(), EiKoeajoa);
 }
 
 TEST_F(TalTest, DrivingTheCarInAndOutThroughTheScreen) {
