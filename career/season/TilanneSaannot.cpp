@@ -9,7 +9,7 @@
 std::optional<ÄänetDat> lueÄänetDat(Guard& g) {
   std::vector<std::string> rivit;
   if (!g.step([&] { rivit = files::readLines(files::resolve("Data\\äänet.dat")); })) return std::nullopt;
-  printform::Reader r(std::move(rivit), g);
+  printform::Reader r(std::move(rivit), g, printform::Reader::End::EveryRead);
   ÄänetDat d;
   r.truth(d.musiikki);
   r.skip(2);

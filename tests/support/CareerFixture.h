@@ -1,6 +1,7 @@
 #pragma once
 // A throw-away installation folder for career logic tests, a guard that
 // records fault codes instead of asking the player, and a small car park.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,10 @@ inline AutoTiedot testiAuto(int hinta = 5000) {
 }
 
 // Writes Autot\<name>.car (a stand-in picture) and its description.
+#include "tests/support/Kuvat.h"
+
 inline void asennaAuto(const TestInstallation& inst, const std::string& nimi, int hinta) {
-  inst.write("Autot/" + nimi + ".car", "BM");
+  inst.write("Autot/" + nimi + ".car", *testiKuva(8, 4).tiedot);
   AutoTiedot a = testiAuto(hinta);
   a.AutoNimi = nimi;
   kirjoitaAutoTiedot(nimi, a);
@@ -63,7 +66,6 @@ inline void asennaAuto(const TestInstallation& inst, const std::string& nimi, in
 #include <gtest/gtest.h>
 
 #include "career/model/Pelitilanne.h"
-#include "tests/support/Kuvat.h"
 
 inline Pelitilanne taysiTilanne() {
   Pelitilanne t;
@@ -92,7 +94,7 @@ inline Pelitilanne taysiTilanne() {
   t.Varalla = true;
   t.TilanneNro = 8123;
   for (int k = 0; k < OsaLuokkia; ++k) {
-    t.OsaRaja[k] = k + 1;
+    t.OsaRaja[k] = std::min<int>(k + 1, static_cast<int>(tunnetutOsat(k).size()));  // within its catalogue
     t.Osa[k] = k % 4 == 3 ? "" : tunnetutOsat(k)[k % tunnetutOsat(k).size()];
   }
   for (int i = 0; i < Tyostoja; ++i) t.Tyostetty[i] = i % 3 == 0;

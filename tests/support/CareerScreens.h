@@ -52,6 +52,12 @@ struct UraAsennus : TestInstallation {
     asetus("Säädöt", "autosave", "1");
     asetus("Musat", "MusaPäällä", "0");
     for (auto [nimi, hinta] : uranAutot) asennaAuto(*this, nimi, hinta);
+    // The part catalogues, as every installation has them.
+    for (int k = 0; k < OsaLuokkia; ++k) {
+      std::string rivit;
+      for (const std::string& osa : tunnetutOsat(k)) rivit += osa + "\r\n";
+      write(std::string("Data/") + osaLuokat[static_cast<std::size_t>(k)].luettelo, rivit);
+    }
     for (const char* logo : {"Alfa", "Beeta", "Gamma"}) kuva(std::string("kuvat/sponsorit/") + logo + ".jpg");
     int i = 0;
     for (const char* k : uranKuvat) {

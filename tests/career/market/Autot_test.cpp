@@ -80,6 +80,7 @@ TEST_F(AutotTest, LookingAtACarSlidesItsDataPanelIn) {
 }
 
 TEST_F(AutotTest, BuyingTakesTheCarIntoUseAndRefusalsChangeNothing) {
+  asennus.write("Autot/Sedan.car", "BM");
   katso("Sedan");  // 15000, and no readable picture: not for sale
   EXPECT_EQ(a.Nimi.caption, "Sedan");
   EXPECT_FALSE(a.txt.visible);

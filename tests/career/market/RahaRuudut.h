@@ -20,11 +20,6 @@ struct RahaRuudut : ::testing::Test {
 
   RahaRuudut() {
     for (const char* k : {"kuvat/pankki.jpg", "kuvat/sponsorit.jpg", "kuvat/Lehti2.jpg"}) asennus.kuva(k);
-    for (int k = 0; k < OsaLuokkia; ++k) {
-      std::string rivit;
-      for (const std::string& osa : tunnetutOsat(k)) rivit += osa + "\r\n";
-      asennus.write(std::string("Data/") + osaLuokat[static_cast<std::size_t>(k)].luettelo, rivit);
-    }
     rng().seed(19);
     aloitaUusiTilanne(t, "Pelaaja", 10000);
     ruudut.pohja().show();

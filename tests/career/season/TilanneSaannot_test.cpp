@@ -19,7 +19,7 @@ TEST(TilanneSaannot, SoundFileGivesMusicSwitchAndVolume) {
       {"False\r\nTrue\r\nTrue\r\n 35 \r\n 90 \r\n", true, false, 35, 0},
       {"1\r\n\r\n\r\n 50 \r\n\r\n", true, true, 50, 0},          // numbers stand for truth values
       {"True\r\nTrue\r\nTrue\r\nkova\r\n 90 \r\n", true, true, 0, 1},  // a letter where the number goes
-      {"True\r\n", true, true, 0, 3},                               // short: each missing read reported
+      {"True\r\n", true, true, 0, 4},                               // short: each missing line reported
       {nullptr, false, false, 0, 1},
   };
   for (const Tapaus& c : tapaukset) {
