@@ -17,6 +17,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The script's "read" lines ("read Talli.Osat: chosen", then one
+// "read Talli.Osat[n]: entry" a row) folded into one line a read:
+// "Talli Osat: a | b | c", or the caption or chosen text when there are no rows.
+std::vector<std::string> luetut(const std::vector<std::string>& loki) {
+  std::vector<std::string> ulos;
+  std::string otsake, arvo, rivit;
+  bool auki = false;
+  auto valmis = [&] {
+    if (auki) ulos.push_back(otsake + ": " + (rivit.empty() ? arvo : rivit));
+    auki = false;
+  };
+  for (const std::string& l : loki) {
+    if (l.rfind("read ", 0) != 0) {
+      valmis();
+      ulos.push_back(l);
+      continue;
+    }
+    const std::size_t kaksoispiste = l.find(": ");
+    std::string nimi = l.substr(5, kaksoispiste - 5);
+    const std::string teksti = kaksoispiste == std::string::npos ? "" : l.substr(kaksoispiste + 2);
+    const std::size_t hakasulku = nimi.find('[');
+    if (hakasulku != std::string::npos) {
+      rivit += (rivit.empty() ? "" : " | ") + teksti;
+      continue;
+    }
+    valmis();
+    std::replace(nimi.begin(), nimi.end(), '.', ' ');
+    otsake = nimi;
+    arvo = teksti;
+    rivit.clear();
+    auki = true;
+  }
+  valmis();
+  return ulos;
+}
+
 const char* const Skripti = R"(waitfor Aloitus Image1
 click Aloitus Image1
 waitfor Valikko Image1
@@ -69,7 +105,7 @@ TEST(TekJaTalli, BuyFitTakeOffAndSell) {
   const fs::path skripti = peli.write("skripti.txt", Skripti);
   EXPECT_EQ(ajaOhjelma(peli / "Pelvanto2", skripti, peli / "loki.txt", 60), 0);
 
-  const std::vector<std::string> loki = files::splitLines(peli.read("loki.txt"));
+  const std::vector<std::string> loki = luetut(files::splitLines(peli.read("loki.txt")));
   auto sisaltaa = [&](const std::string& rivi) {
     return std::find(loki.begin(), loki.end(), rivi) != loki.end();
   };
@@ -149,7 +185,7 @@ TEST(TekJaTalli, TheCarOfASavedCareer) {
   const fs::path skripti = peli.write("skripti.txt", AutonSkripti);
   EXPECT_EQ(ajaOhjelma(peli / "Pelvanto2", skripti, peli / "loki.txt", 60), 0);
 
-  const std::vector<std::string> loki = files::splitLines(peli.read("loki.txt"));
+  const std::vector<std::string> loki = luetut(files::splitLines(peli.read("loki.txt")));
   auto sisaltaa = [&](const std::string& rivi) {
     return std::find(loki.begin(), loki.end(), rivi) != loki.end();
   };

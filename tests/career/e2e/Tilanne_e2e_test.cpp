@@ -64,7 +64,15 @@ TEST_F(TilanneE2e, SavedOpenedSavedAgainQuitAndOpenedInTheNextRun) {
     ASSERT_TRUE(kirjoitaTilanne(ura, "Vanha", g));
   }
 
+  // The market's round after the load closes the screens; the save screen
+  // is opened again from the garage notebook.
   const std::string ensimmainen = run(avaaAlusta("Vanha") +
+                                      "click Valikko Image4\n"
+                                      "waitfor Tal\n"
+                                      "wait 1500\n"
+                                      "click Tal Kohta 3\n"
+                                      "waitfor Tilanne Tnimi\n"
+                                      "wait 300\n"
                                       "click Tilanne Tnimi\n"
                                       "key End\nkey BackSpace\nkey BackSpace\nkey BackSpace\nkey BackSpace\nkey BackSpace\n"
                                       "type Uusi\n"

@@ -111,7 +111,7 @@ TEST(SavedGame, ShortFileLoadsAsFarAsItGoes) {
   EXPECT_FALSE(tilanneRiveista(r, t, g, inst.dir / "Data/tilanteet/Lyhyt.kuv"));
   EXPECT_EQ(g.codes, std::vector<int>{fault::InputPastEnd});  // the end is told once
   EXPECT_EQ(t.PelaajanNimi, "Äijä Öhman");
-  EXPECT_EQ(t.OsaRaja[13], 14);
+  EXPECT_EQ(t.OsaRaja[13], taysiTilanne().OsaRaja[13]);
   EXPECT_EQ(t.Osa[4], "4-m sport");  // line 50 was read
   EXPECT_EQ(t.Osa[5], "vanha");      // line 51 and on were not
   EXPECT_EQ(t.Rajoitin, -1);
