@@ -48,15 +48,13 @@ struct KisapaivaProsessi : ::testing::Test {
     files::setInstallDir(game.path());
     ini("[Musat]\r\nMusaPäällä=0\r\n[Säädöt]\r\nnopeus=2\r\nautosave=1\r\n");
     const fs::path kuljettaja = game.write("kuljettaja.txt", Kuljettaja);
-    // Each race follows the driver's script (its own variable; the shared one too for a race
-    // program that does not know its own yet); the career side is clicked here.
+    // Each race follows the driver's script through the race program's own
+    // variable; the career side is clicked here.
     ::setenv("PELVANTO2_RACE_SCRIPT", kuljettaja.c_str(), 1);
-    ::setenv("PELVANTO2_SCRIPT", kuljettaja.c_str(), 1);
     ::setenv("PELVANTO2_LOG", (game / "kisat.log").c_str(), 1);
   }
   void TearDown() override {
     ::unsetenv("PELVANTO2_RACE_SCRIPT");
-    ::unsetenv("PELVANTO2_SCRIPT");
     ::unsetenv("PELVANTO2_LOG");
   }
   void ini(const std::string& teksti) { game.write("Data/setup.ini", files::utf8ToCp1252(teksti)); }
