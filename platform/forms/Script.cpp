@@ -44,6 +44,13 @@ Control* findControl(const std::vector<std::string>& w, std::size_t from) {
   return f->find(w[from + 1], index);
 }
 
+// The picture a picture box or image shows; null for other controls.
+const Picture* pictureOf(Control* c) {
+  if (auto* p = dynamic_cast<PictureBox*>(c)) return &p->picture;
+  if (auto* i = dynamic_cast<Image*>(c)) return &i->picture;
+  return nullptr;
+}
+
 // A point of the form that no control covers (for "move FORM").
 bool bareSpot(Form& f, int& px, int& py) {
   const PixelRect r = f.clientRect();
@@ -226,6 +233,16 @@ bool Script::runOne(const std::string& line) {
     }
     if (!shown && app.clock() < waitforDeadline_) return false;
     if (!shown) logLine("script: waitfor timed out: " + line);
+    waitforDeadline_ = -1;
+  } else if (cmd == "waitlike" && w.size() > 3) {
+    // waitlike FORM CONTROL OTHER [MS]: until CONTROL shows OTHER's picture.
+    const double ms = w.size() > 4 && isNumber(w[4]) ? std::atof(w[4].c_str()) : 10000;
+    if (waitforDeadline_ < 0) waitforDeadline_ = app.clock() + ms / 1000.0;
+    const Picture* a = pictureOf(findControl({w[0], w[1], w[2]}, 1));
+    const Picture* b = pictureOf(findControl({w[0], w[1], w[3]}, 1));
+    const bool same = a && b && !b->empty() && *a == *b;
+    if (!same && app.clock() < waitforDeadline_) return false;
+    if (!same) logLine("script: waitlike timed out: " + line);
     waitforDeadline_ = -1;
   } else if (cmd == "select" && w.size() > 3) {
     // select FORM CONTROL [I] TEXT: the index is there when a number follows

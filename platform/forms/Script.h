@@ -18,6 +18,9 @@
 //   answer TEXT             answer the open dialog, or the next one
 //   shot FILE.png           save a screenshot of the screen
 //   waitfor FORM [CONTROL [I]] [MS]   wait until it is visible (default 10 s)
+//   waitlike FORM CONTROL OTHER [MS]
+//                           wait until the picture box or image CONTROL shows
+//                           the same picture as OTHER (a lamp lit), default 10 s
 //   select FORM CONTROL [I] TEXT
 //                           choose the entry TEXT (exactly as shown) of a list
 //                           box, combo box or file list, with the events a

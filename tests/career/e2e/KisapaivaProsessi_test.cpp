@@ -32,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* Kuljettaja =
-    "waitfor Kisa\ndown Up\nwait 5700\ndown Space\nwait 100\nup Space\nwaitfor Taulu 60000\n"
+    "waitfor Kisa\ndown Up\nwaitlike Kisa Valo4 Viher 30000\nwait 300\ndown Space\nwait 100\nup Space\nwaitfor Taulu 60000\n"
     "wait 200\nkey Return\n";
 
 struct KisapaivaProsessi : ::testing::Test {

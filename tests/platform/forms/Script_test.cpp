@@ -92,4 +92,19 @@ TEST_F(ScriptTest, ReadWritesCaptionsTextsAndEntriesOneLineEach) {
                      "read Lomake.Tyhja: ", "script: no control for: read Lomake Puuttuu"}));
 }
 
+TEST_F(ScriptTest, WaitlikeHoldsTheScriptUntilAPictureShowsAnother) {
+  Picture lit = Picture::filled(4, 4, colors::White);
+  f.add<Image>("Viher").picture = lit;
+  auto& lamp = f.add<PictureBox>("Valo4");
+  f.show();
+  Script s({"waitlike Lomake Valo4 Viher 60000", "log after"});
+  for (int i = 0; i < 5; ++i) s.step();
+  EXPECT_FALSE(s.finished());
+  EXPECT_TRUE(log.empty());
+  lamp.setPicture(lit);
+  for (int i = 0; i < 5 && !s.finished(); ++i) s.step();
+  EXPECT_TRUE(s.finished());
+  EXPECT_EQ(log, std::vector<std::string>{"after"});
+}
+
 }  // namespace

@@ -200,7 +200,7 @@ struct RaceRow {
   const char* what;
   const char* power;        // tiedot.tmp line 1
   std::vector<std::string> opponent;
-  int launchMs;             // after the race screen shows
+  int launchMs;             // after the race screen shows; 0: a moment after green
   const char* voitto;
 };
 
@@ -217,7 +217,12 @@ TEST_P(ScriptedRace, WritesTheOutcome) {
   order["vastus.tmp"] = row.opponent;
   racefixture::order(game.path(), order);
   game.write("Data/setup.ini", "[Säädöt]\r\nnopeus=2\r\n");
-  std::string script = "waitfor Kisa\ndown Up\nwait " + std::to_string(row.launchMs) +
+  // A launch after green waits for the fourth lamp to show the lit green
+  // picture, however slowly a busy machine runs the lights; a false start
+  // goes at a fixed moment before green.
+  const std::string lahto = row.launchMs > 0 ? "wait " + std::to_string(row.launchMs)
+                                             : std::string("waitlike Kisa Valo4 Viher 30000\nwait 300");
+  std::string script = "waitfor Kisa\ndown Up\n" + lahto +
                        "\ndown Space\nwait 100\nup Space\nwaitfor Taulu 60000\nwait 200\n"
                        "key Return\n";
   EXPECT_EQ(run(script, 90), 0) << dialogs;
@@ -233,9 +238,9 @@ const std::vector<std::string> Monster = {"Kupla", " 900 ", " 6 ", " 300 ", "Tru
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptedRace,
-    testing::Values(RaceRow{"strong car beats a test drive", " 100 ", TestDrive, 5700, "True"},
+    testing::Values(RaceRow{"strong car beats a test drive", " 100 ", TestDrive, 0, "True"},
                     RaceRow{"false start loses", " 100 ", TestDrive, 2500, "False"},
-                    RaceRow{"weak car loses to 900 hp", " 30 ", Monster, 5700, "False"}),
+                    RaceRow{"weak car loses to 900 hp", " 30 ", Monster, 0, "False"}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (char& c : n)
