@@ -1,7 +1,9 @@
 #pragma once
 // Runs one of the installation's programs as a process, the way a player
 // starts it: the offscreen driver, no sound device, an input script and a
-// dialog log. Returns the exit status, or -1 when it had to be killed.
+// dialog log. Returns the exit status, -1 when it had to be killed, -2 when it
+// could not be started, -3 when it did not end by itself. The race program
+// reads its script from its own variable (`skriptiMuuttuja`).
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,10 +17,11 @@
 extern char** environ;
 
 inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesystem::path& skripti,
-                      const std::filesystem::path& loki, double aikarajaSekunteina = 30) {
+                      const std::filesystem::path& loki, double aikarajaSekunteina = 30,
+                      const char* skriptiMuuttuja = "PELVANTO2_SCRIPT") {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  env.push_back("PELVANTO2_SCRIPT=" + skripti.string());
+  env.push_back(std::string(skriptiMuuttuja) + "=" + skripti.string());
   env.push_back("PELVANTO2_LOG=" + loki.string());
   env.push_back("SDL_VIDEODRIVER=offscreen");
   env.push_back("ALSOFT_DRIVERS=null");

@@ -4,23 +4,19 @@
 // back in the order they were written.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "tests/race/RaceFixture.h"
+#include "tests/support/Ohjelma.h"
 #include "tests/support/ScratchDir.h"
 
 using namespace kisa;
 
-extern char** environ;
 
 namespace {
 
@@ -43,37 +39,13 @@ class RaceProcess : public testing::Test {
     fs::path log = game / "dialogs.log";
     int watch = inotify_init1(IN_NONBLOCK);
     inotify_add_watch(watch, (game / "Data").c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
-
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back("PELVANTO2_RACE_SCRIPT=" + scriptFile.string());
-    env.push_back("PELVANTO2_LOG=" + log.string());
-    env.push_back("SDL_VIDEODRIVER=offscreen");
-    env.push_back("ALSOFT_DRIVERS=null");
-    env.push_back("PELVANTO2_WINDOWED=1");
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = (game / "Data/kisa").string();
-    char* argv[] = {program.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -2;
-
-    int status = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        close(watch);
-        return -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    readWrites(watch);
+    const int tulos = ajaOhjelma(game / "Data/kisa", scriptFile, log, timeoutSeconds, "PELVANTO2_RACE_SCRIPT");
+    const bool paattyi = tulos != -1 && tulos != -2;  // neither killed nor never started
+    if (paattyi) readWrites(watch);
     close(watch);
+    if (!paattyi) return tulos;
     dialogs = game.read("dialogs.log");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+    return tulos;
   }
 
   void readWrites(int watch) {
