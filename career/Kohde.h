@@ -43,9 +43,6 @@ class Kohde : public forms::Form {
   virtual void ennenAvausta() {}
   virtual void avattu() {}
   virtual void perilla() {}
-  // The engine window picture the new career's steps load for the parts
-  // shop; other screens ignore it.
-  virtual void ikkunakuva(const forms::Picture&) {}
 
  protected:
   Ruudut& ruudut;

@@ -1,6 +1,7 @@
 #include "career/season/UusiTilanne.h"
 
 
+#include "career/garage/Tek.h"
 #include "career/market/Markkinat.h"
 #include "career/market/Sponsoritarjous.h"
 #include "career/menu/Ilmotus.h"
@@ -55,7 +56,7 @@ constexpr Latausvaihe latausvaiheet[] = {
       tausta(r, g, KohdeId::Tek);
     },
     [](Ruudut& r, Guard& g) {
-      g.step([&] { r.kohde(KohdeId::Tek).ikkunakuva(LoadPicture("kuvat\\moottori4.jpg")); });
+      g.step([&] { r.ruutu<Tek>().ikkunakuva(LoadPicture("kuvat\\moottori4.jpg")); });
     },
     [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Työstö); },
     [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Tal); },
