@@ -17,18 +17,28 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_retu
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-# clang and its sanitizer runtimes, where the machine lacks them.
-if ! command -v clang++ >/dev/null || ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q "ok installed"; then
+# clang 16 and its sanitizer runtimes, where the machine lacks them. Not the
+# distribution's default clang 14: its code generator crashes on value-
+# initialised arrays of string arrays in C++20 (`std::array<KuljettajaRivi, N> x{}`).
+cc=clang-16
+cxx=clang++-16
+# llvm-16 brings the symbolizer that names the lines in a report.
+if ! command -v "$cxx" >/dev/null || [ ! -x /usr/lib/llvm-16/bin/llvm-symbolizer ] ||
+   ! dpkg-query -W -f='${Status}' libclang-rt-16-dev 2>/dev/null | grep -q "ok installed"; then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang-16 libclang-rt-16-dev llvm-16
 fi
 
+# A tree configured with another compiler is configured again.
+if [ -f build-san/CMakeCache.txt ] && ! grep -q "^CMAKE_CXX_COMPILER:.*$cxx\$" build-san/CMakeCache.txt; then
+  rm -rf build-san
+fi
 if [ ! -f build-san/build.ninja ]; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  CC=$cc CXX=$cxx cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
     -DPELVANTO2_SANITIZE=ON -DPELVANTO2_FUZZ=ON "${launcher[@]}"
 fi
