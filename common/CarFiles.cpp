@@ -72,16 +72,24 @@ std::vector<std::string> autoTiedotRiveiksi(const AutoTiedot& a) {
   return rivit;
 }
 
-bool autoTiedotRiveista(const std::vector<std::string>& rivit, AutoTiedot& a, Guard& g) {
-  printform::Reader r(rivit, g);
+void lueAutonTunniste(printform::Reader& r, AutoTiedot& a) {
   r.text(a.Valmistusmaa);
   r.whole(a.AutoHinta);
   r.whole(a.Vuosimalli);
   r.text(a.AutoNimi);
   r.whole(a.Paino);
   r.text(a.Vetotapa);
+}
+
+void lueAutonOsat(printform::Reader& r, AutoTiedot& a) {
   for (int& raja : a.OsaRaja) r.whole(raja);
   for (auto& osa : a.Osa) r.text(osa);
+}
+
+bool autoTiedotRiveista(const std::vector<std::string>& rivit, AutoTiedot& a, Guard& g) {
+  printform::Reader r(rivit, g);
+  lueAutonTunniste(r, a);
+  lueAutonOsat(r, a);
   return r.intact();
 }
 

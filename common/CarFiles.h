@@ -24,6 +24,9 @@
 #include "common/Catalogues.h"
 
 class Guard;
+namespace printform {
+class Reader;
+}
 
 struct AutoTiedot {
   std::string Valmistusmaa;
@@ -60,6 +63,11 @@ std::vector<std::string> autoTiedotRiveiksi(const AutoTiedot& a);
 // a description that ends early (fault 62, reported once) keeps what it had.
 // Returns false when any fault occurred.
 bool autoTiedotRiveista(const std::vector<std::string>& rivit, AutoTiedot& a, Guard& g);
+// The two halves of a description as another file holds them (the garage
+// file puts its car file's name between them): lines 1-6, the car's identity,
+// and lines 7-34, the part limits and the fitted parts.
+void lueAutonTunniste(printform::Reader& r, AutoTiedot& a);
+void lueAutonOsat(printform::Reader& r, AutoTiedot& a);
 
 // ---- descriptions as files ------------------------------------------------------
 // Reads `Autot\<name>.car.nfo`. A missing file goes to the guard (fault 53)

@@ -113,15 +113,9 @@ bool talliRiveista(const std::vector<std::string>& rivit, TalliAuto& a, Guard& g
   printform::Reader r(rivit, g);
   AutoTiedot& d = a.tiedot;
   r.whole(a.TilanneNro);
-  r.text(d.Valmistusmaa);
-  r.whole(d.AutoHinta);
-  r.whole(d.Vuosimalli);
-  r.text(d.AutoNimi);
-  r.whole(d.Paino);
-  r.text(d.Vetotapa);
+  lueAutonTunniste(r, d);
   r.text(a.AutoTiedosto);
-  for (int& raja : d.OsaRaja) r.whole(raja);
-  for (auto& osa : d.Osa) r.text(osa);
+  lueAutonOsat(r, d);
   for (std::size_t i = 0; i < a.Tyostetty.size(); ++i) {
     bool tehty = false;
     r.truth(tehty);
