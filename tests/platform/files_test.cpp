@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/Faults.h"
@@ -206,12 +207,29 @@ TEST(FileAccess, OnlyRegularFilesOfASaneSizeAreRead) {
   EXPECT_EQ(files::readLines(big), std::vector<std::string>{" 5 "});
 }
 
+// Root reads a file whatever its mode, so as root the read is tried in a
+// child that has given root up.
 TEST(FileAccess, UnreadableFile) {
   ScratchDir dir;
   fs::path p = dir.write("setup.ini", "[Musat]\r\n");
+  ::chmod(dir.path().c_str(), 0711);
   ::chmod(p.c_str(), 0);
-  if (::access(p.c_str(), R_OK) == 0) GTEST_SKIP() << "running as root";
-  EXPECT_EQ(faultOf([&] { files::readBytes(p); }), fault::PathFileAccess);
+  const auto kokeile = [&] { return faultOf([&] { files::readBytes(p); }); };
+  if (::geteuid() != 0) {
+    EXPECT_EQ(kokeile(), fault::PathFileAccess);
+    return;
+  }
+  const pid_t lapsi = ::fork();
+  ASSERT_NE(lapsi, -1);
+  if (lapsi == 0) {
+    const uid_t nobody = 65534;
+    if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(2);
+    ::_exit(kokeile() == fault::PathFileAccess ? 0 : 1);
+  }
+  int tila = 0;
+  ASSERT_EQ(::waitpid(lapsi, &tila, 0), lapsi);
+  ASSERT_TRUE(WIFEXITED(tila));
+  EXPECT_EQ(WEXITSTATUS(tila), 0) << "1: another fault than 75, 2: could not give root up";
 }
 
 TEST(FileAccess, StaleTemporariesAreRemovedAndNothingElse) {
