@@ -23,6 +23,9 @@ dict=$root/bench/fuzz/$name.dict
 nice -n 19 cmake --build "$root/build-san" --target "$target"
 mkdir -p "$out/corpus" "$out/crashes"
 [ -d "$seeds" ] || seeds=
+# The targets that write files flush every one; on a disk that leaves a few
+# runs a minute, so their scratch installation goes to memory where it can.
+[ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS="detect_leaks=0"  # a leak report ends a run; the suite checks leaks
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 exec nice -n 19 "$root/build-san/fuzz/$target" \
