@@ -56,14 +56,15 @@ for o, w, h in [("Puu1", 43, 93), ("Puu2", 51, 93), ("Puu3", 30, 56), ("Puska1",
     bmp(s + o + "M.bmp", w, h, (0, 0, 0))
 for i in range(1, 9): bmp("kuvat/maisemat/tausta%d.jpg" % i, 140, 300, (30, 120, 30))
 for i in range(1, 6): bmp("kuvat/maisemat/tie%d.jpg" % i, 120, 300, (70, 70, 70))
-bmp("Data/OmaAuto.tmp", 180, 90, (30, 30, 200))
+bmp("Data/OmaAuto.tmp", 50, 70, (30, 30, 200))  # a car picture is at most 54 x 74
 os.makedirs(os.path.join(game, "äänet"), exist_ok=True)
 PY
 # A check run must reach the race without a dialog on the way (a dialog left
 # open when the script ends is answered and logged).
 printf 'waitfor Kisa\nwait 300\nkey Escape\n' > "$work/check.txt"
-PELVANTO2_RACE_SCRIPT="$work/check.txt" PELVANTO2_LOG="$work/check.log" \
-  SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} PELVANTO2_WINDOWED=1 "$data/kisa" 2>/dev/null || true
+# (A race left waiting behind an unanswered dialog is stopped.)
+PELVANTO2_RACE_SCRIPT="$work/check.txt" PELVANTO2_LOG="$work/check.log" ALSOFT_DRIVERS=null \
+  SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} PELVANTO2_WINDOWED=1 timeout 60 "$data/kisa" 2>/dev/null || true
 if [ "$(cat "$work/check.log")" != "end 0" ]; then
   echo "the race did not start cleanly:"; cat "$work/check.log"; exit 1
 fi
