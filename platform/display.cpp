@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "platform/forms/App.h"
 
 namespace display {
@@ -99,11 +101,26 @@ std::string glRendererName(SDL_Renderer* r) {
 }
 }  // namespace
 
+bool gpuDevice(const std::filesystem::path& dev) {
+  std::error_code ec;
+  return std::filesystem::exists(dev / "dri", ec) || std::filesystem::exists(dev / "nvidia0", ec);
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window) {
   const Uint32 target = SDL_RENDERER_TARGETTEXTURE;
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | target);
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (r && !(asked && *asked) && softwareGl(glRendererName(r))) {
+  const bool named = asked && *asked;
+  // Without a graphics device GL can only be a software rasteriser, and
+  // finding that out costs a good part of the start (it loads a compiler).
+  // SDL would also show a software renderer's frames through GL, so there
+  // the window's own framebuffer is used (an SDL_FRAMEBUFFER_ACCELERATION in
+  // the environment still decides).
+  SDL_Renderer* r = nullptr;
+  if (named || gpuDevice("/dev"))
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | target);
+  else
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (r && !named && softwareGl(glRendererName(r))) {
     SDL_DestroyRenderer(r);
     r = nullptr;
   }

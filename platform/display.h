@@ -1,5 +1,6 @@
 #pragma once
 // Display modes of the screen the window is on, through SDL.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,11 @@ bool changed();
 // The window's renderer: the graphics card's, with vsync, unless the GL
 // behind it draws on the processor (llvmpipe, softpipe, swrast): there SDL's
 // own software renderer gives even frames where GL gives bursts. A renderer
-// asked for by name (SDL_RENDER_DRIVER) is taken as it is.
+// asked for by name (SDL_RENDER_DRIVER) is taken as it is. Where `/dev` has
+// no graphics device (no dri folder, no nvidia0), GL is not tried at all.
 SDL_Renderer* createRenderer(SDL_Window* window);
+// Whether a device folder holds a graphics card's device.
+bool gpuDevice(const std::filesystem::path& dev);
 // Whether a GL renderer name is a software rasteriser.
 bool softwareGl(const std::string& glRenderer);
 
