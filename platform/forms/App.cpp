@@ -93,6 +93,9 @@ void App::init(const std::string& title, const char* scriptVariable) {
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     script_ = new Script(std::move(lines));
+    // The script is this program's: a program it starts (the settings
+    // program from the career) must not replay it.
+    ::unsetenv(scriptVariable);
   }
   dirty_ = true;
 }

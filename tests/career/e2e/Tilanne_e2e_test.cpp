@@ -96,4 +96,22 @@ TEST_F(TilanneE2e, SavedOpenedSavedAgainQuitAndOpenedInTheNextRun) {
   EXPECT_EQ(toinen.find("script:"), std::string::npos) << toinen;
 }
 
+// The career's input script is the career's own: the settings program started
+// from the start screen (here a stand-in that notes what it was given) gets no
+// script to replay, while the dialog log is still shared.
+TEST_F(TilanneE2e, TheSettingsProgramStartsWithoutTheCareersScript) {
+  fs::remove(game / "asetukset");
+  const fs::path asetukset = game.write("asetukset",
+                                        "#!/bin/sh\n"
+                                        "echo \"script=[$PELVANTO2_SCRIPT] log=[${PELVANTO2_LOG:+set}]\" > \"$0.env\"\n");
+  fs::permissions(asetukset, fs::perms::owner_all);
+  const std::string loki = run("waitfor Aloitus Label5 30000\nclick Aloitus Label5\nwait 300\nquit\n");
+  EXPECT_EQ(loki.find("script:"), std::string::npos) << loki;
+  const fs::path ymparisto = game / "asetukset.env";
+  for (int i = 0; i < 250 && !fs::exists(ymparisto); ++i)  // the stand-in runs on its own
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(fs::exists(ymparisto)) << loki;
+  EXPECT_EQ(game.read("asetukset.env"), "script=[] log=[set]\n");
+}
+
 }  // namespace
