@@ -7,9 +7,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
-#include <thread>
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +19,7 @@
 #include "common/Ini.h"
 #include "platform/forms/forms.h"
 #include "tests/support/CareerFixture.h"
+#include "tests/support/Ohjelma.h"
 #include "tests/support/Screens.h"
 
 inline constexpr const char* uranKuvat[] = {
@@ -97,16 +95,17 @@ inline void sijaisKisa(const UraAsennus& a, const std::string& voitto) {
   ::chmod((a.dir / "Data/kisa").c_str(), 0755);
 }
 
-// Waits for the stand-in to have answered (a process, not a timer).
-inline bool odotaAjettu() {
-  for (int i = 0; i < 500; ++i) {
-    try {
-      if (lueLippu("ajettu.tmp")) return true;
-    } catch (const Fault&) {
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
+// Waits for the race program (or its stand-in) to have written its run flag.
+inline bool odotaAjettu(double sekunnit = 5) {
+  return odotaProsessia(
+      [] {
+        try {
+          return lueLippu("ajettu.tmp");
+        } catch (const Fault&) {
+          return false;
+        }
+      },
+      sekunnit);
 }
 
 // The dialogs whose prompt holds the text.

@@ -16,6 +16,18 @@
 
 extern char** environ;
 
+// Polls `valmis` every 20 ms until it holds or `sekunnit` have passed: for
+// what another process does, which no tick of ours can drive.
+template <class Ehto>
+bool odotaProsessia(Ehto valmis, double sekunnit) {
+  const auto raja = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekunnit);
+  while (!valmis()) {
+    if (std::chrono::steady_clock::now() > raja) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
 inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesystem::path& skripti,
                       const std::filesystem::path& loki, double aikarajaSekunteina = 30,
                       const char* skriptiMuuttuja = "PELVANTO2_SCRIPT") {
@@ -34,14 +46,10 @@ inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesyste
   pid_t pid = 0;
   if (posix_spawn(&pid, polku.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -2;
   int status = 0;
-  const auto raja = std::chrono::steady_clock::now() + std::chrono::duration<double>(aikarajaSekunteina);
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > raja) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (!odotaProsessia([&] { return waitpid(pid, &status, WNOHANG) != 0; }, aikarajaSekunteina)) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
 }

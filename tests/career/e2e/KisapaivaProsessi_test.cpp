@@ -7,8 +7,6 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "career/Ruudut.h"
 #include "career/menu/Valikko.h"
@@ -21,6 +19,7 @@
 #include "career/season/Sijoitus.h"
 #include "common/Rnd.h"
 #include "platform/files.h"
+#include "tests/support/CareerScreens.h"
 #include "tests/support/Screens.h"
 #include "tests/support/ScratchDir.h"
 
@@ -80,19 +79,6 @@ struct KisapaivaProsessi : ::testing::Test {
     ruudut = std::make_unique<Ruudut>(t);
     ruudut->valikko().show();
   }
-
-  // Waits for the race program to end (a process, with a generous bound).
-  static bool ajettu(double sekunnit = 120) {
-    const auto loppu = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekunnit);
-    while (std::chrono::steady_clock::now() < loppu) {
-      try {
-        if (lueLippu("ajettu.tmp")) return true;
-      } catch (const Fault&) {
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
 };
 
 TEST_F(KisapaivaProsessi, AWholeRaceDayWithTheRealRaceProgram) {
@@ -109,7 +95,7 @@ TEST_F(KisapaivaProsessi, AWholeRaceDayWithTheRealRaceProgram) {
     ASSERT_LT(tikit, 20);
     if (s.paiva().PelaajaMukana) {
       App::get().click(s.Seuraava);
-      ASSERT_TRUE(ajettu()) << "heat " << lahtoja << "\n" << game.read("kisat.log");
+      ASSERT_TRUE(odotaAjettu(120)) << "heat " << lahtoja << "\n" << game.read("kisat.log");
       ++lahtoja;
       voitot += lueLippu("voitto.tmp");
     }

@@ -108,9 +108,7 @@ TEST_F(TilanneE2e, TheSettingsProgramStartsWithoutTheCareersScript) {
   const std::string loki = run("waitfor Aloitus Label5 30000\nclick Aloitus Label5\nwait 300\nquit\n");
   EXPECT_EQ(loki.find("script:"), std::string::npos) << loki;
   const fs::path ymparisto = game / "asetukset.env";
-  for (int i = 0; i < 250 && !fs::exists(ymparisto); ++i)  // the stand-in runs on its own
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_TRUE(fs::exists(ymparisto)) << loki;
+  ASSERT_TRUE(odotaProsessia([&] { return fs::exists(ymparisto); }, 5)) << loki;  // it runs on its own
   EXPECT_EQ(game.read("asetukset.env"), "script=[] log=[set]\n");
 }
 
