@@ -190,20 +190,6 @@ int lineOf(int k, const std::string& name) {
   return static_cast<int>(it - names.begin());
 }
 
-// The technical model's view of a car with these parts, as the player gets
-// it from the dealer (boost 0.7, neutral tyre pressure, ignition at zero).
-Pelitilanne modelled(const AutoTiedot& a) {
-  Pelitilanne t;
-  t.Osa = a.Osa;
-  t.OsaRaja = a.OsaRaja;
-  t.Vetotapa = a.Vetotapa;
-  t.Ahtopaine = 0.7f;
-  t.Rengaspaine = 2.0f;
-  t.Rajoitin = 26;
-  laskeTekniikka(t);
-  return t;
-}
-
 // The carburettor of the given kind whose supply meets the engine's fuel
 // need best (the cheapest of equals).
 std::string bestCarburettor(AutoTiedot a, const std::string& kind) {
@@ -290,6 +276,18 @@ Picture carPicture(const Design& d) {
 }
 
 }  // namespace
+
+Pelitilanne modelled(const AutoTiedot& a) {
+  Pelitilanne t;
+  t.Osa = a.Osa;
+  t.OsaRaja = a.OsaRaja;
+  t.Vetotapa = a.Vetotapa;
+  t.Ahtopaine = 0.7f;
+  t.Rengaspaine = 2.0f;
+  t.Rajoitin = 26;
+  laskeTekniikka(t);
+  return t;
+}
 
 std::vector<ParkedCar> carPark() {
   std::vector<ParkedCar> park;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/model/CarFiles.h"
+#include "career/model/Pelitilanne.h"
 
 namespace content {
 
@@ -23,5 +24,9 @@ struct ParkedCar {
 // Every car of the park with its description worked out (limits, the
 // carburettor that feeds the engine best, the price), in a fixed order.
 std::vector<ParkedCar> carPark();
+
+// The technical model's view of a car with these parts, as the player gets
+// it from the dealer (boost 0.7, neutral tyre pressure, ignition at zero).
+Pelitilanne modelled(const AutoTiedot& a);
 
 }  // namespace content

@@ -15,9 +15,9 @@
 
 #include "career/model/AutoHinta.h"
 #include "career/model/CarFiles.h"
-#include "career/model/Pelitilanne.h"
 #include "career/model/TechnicalModel.h"
 #include "common/Guard.h"
+#include "content/CarPark.h"
 #include "tests/content/Installed.h"
 
 namespace fs = std::filesystem;
@@ -160,17 +160,7 @@ TEST(CarPark, PricesAreTheEditorsFormula) {
 // its price (the fallback saloon once cost 3822 with more power than any
 // car under 10943).
 TEST(CarPark, NoCarOutpowersEveryCarUpToTwoAndAHalfTimesItsPrice) {
-  auto hp = [](const AutoTiedot& a) {
-    Pelitilanne t;
-    t.Osa = a.Osa;
-    t.OsaRaja = a.OsaRaja;
-    t.Vetotapa = a.Vetotapa;
-    t.Ahtopaine = 0.7f;
-    t.Rengaspaine = 2.0f;
-    t.Rajoitin = 26;
-    laskeTekniikka(t);
-    return t.Hp;
-  };
+  auto hp = [](const AutoTiedot& a) { return content::modelled(a).Hp; };
   for (const Car& c : park()) {
     bool dearer = false;
     int strongest = 0;
