@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-liberation2
   libopenal-dev libsndfile1-dev libxmp-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -29,4 +29,7 @@ if [ ! -f build/build.ninja ]; then
   command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
 fi
+# Paths relative to the checkout in the cache key: another clone of the same
+# sources (a second checkout, a CI run) compiles nothing twice.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake --build build
