@@ -20,15 +20,8 @@ std::filesystem::path dataTiedosto(std::string_view nimi) {
   return files::resolve("Data\\" + std::string(nimi));
 }
 
-void kirjoitaTiedot(const Pelitilanne& t) {
-  printform::Writer w;
-  w.whole(t.Hp).whole(t.Vaihteistoarvo).whole(t.Pitoarvo).whole(t.Tyhjäkäynti);
-  w.dbl(t.Kiihtyvyys).whole(t.Vaihteita).whole(t.Vaihtoaika).text(t.Vaihteistotyyppi);
-  w.truth(t.Turbollinen).single(t.Ahtopaine).whole(t.Rajoitin);
-  w.whole(t.MootHaj).whole(t.TurbHaj).whole(t.VaihtHaj).whole(t.RenkHaj);
-  w.whole(t.Putkistoarvo).text(t.AaniTiedosto).text(t.Rengasluokka);
-  w.truth(t.Tyostetty[tyosto::TeetaLukkopera]).whole(t.HuonoSäätö).whole(t.Sytytys);
-  w.save(dataTiedosto("tiedot.tmp"));
+void tallenna(std::string_view nimi, const std::vector<std::string>& rivit) {
+  files::writeLines(dataTiedosto(nimi), rivit);
 }
 
 void kirjoitaKuvat(const Pelitilanne& t) {
@@ -39,10 +32,11 @@ void kirjoitaKuvat(const Pelitilanne& t) {
 }
 
 void kirjoitaRata(const Pelitilanne& t, Rnd& r) {
-  printform::Writer w;
-  w.whole(r.draw(8, 1)).whole(r.draw(5, 1));
-  w.dbl(rataKerroin(t.Divisioona) * r.draw(50, 10));
-  w.save(dataTiedosto("ratatiedot.tmp"));
+  Rata rata;
+  rata.maisema = r.draw(8, 1);
+  rata.tie = r.draw(5, 1);
+  rata.vali = rataKerroin(t.Divisioona) * r.draw(50, 10);
+  tallenna("ratatiedot.tmp", rata.lines());
 }
 
 void asetaMusiikki(int voimakkuus) {
@@ -69,17 +63,31 @@ Vastustaja kisaVastustaja(std::string autoNimi, int hp, Rnd& r, std::optional<bo
 
 Vastustaja koeajoVastustaja() { return {"", 50, 4, 35, false, 0, 26, 5}; }
 
-void kirjoitaVastus(const Vastustaja& v) {
-  printform::Writer w;
-  w.text(v.autoNimi).whole(v.hp).whole(v.vaihteet).dbl(v.pito).truth(v.turbo);
-  w.whole(v.putkisto).whole(v.rajoitin).whole(v.vali);
-  w.save(dataTiedosto("vastus.tmp"));
-}
+void kirjoitaVastus(const Vastustaja& v) { tallenna("vastus.tmp", v.lines()); }
 
-void kirjoitaHajo(const Pelitilanne& t) {
-  printform::Writer w;
-  w.whole(t.MootHaj).whole(t.TurbHaj).whole(t.VaihtHaj).whole(t.RenkHaj);
-  w.save(dataTiedosto("hajo.tmp"));
+void kirjoitaHajo(const Pelitilanne& t) { tallenna("hajo.tmp", kisaAuto(t).kunto.lines()); }
+
+KisaAuto kisaAuto(const Pelitilanne& t) {
+  KisaAuto a;
+  a.Hp = t.Hp;
+  a.Vaihteistoarvo = t.Vaihteistoarvo;
+  a.Pitoarvo = t.Pitoarvo;
+  a.Tyhjäkäynti = t.Tyhjäkäynti;
+  a.Kiihtyvyys = t.Kiihtyvyys;
+  a.Vaihteita = t.Vaihteita;
+  a.Vaihtoaika = t.Vaihtoaika;
+  a.Vaihteistotyyppi = t.Vaihteistotyyppi;
+  a.Turbollinen = t.Turbollinen;
+  a.Ahtopaine = t.Ahtopaine;
+  a.Rajoitin = t.Rajoitin;
+  a.kunto = {t.MootHaj, t.TurbHaj, t.VaihtHaj, t.RenkHaj};
+  a.Putkistoarvo = t.Putkistoarvo;
+  a.AaniTiedosto = t.AaniTiedosto;
+  a.Rengasluokka = t.Rengasluokka;
+  a.Lukkopera = t.Tyostetty[tyosto::TeetaLukkopera];
+  a.HuonoSäätö = t.HuonoSäätö;
+  a.Sytytys = t.Sytytys;
+  return a;
 }
 
 void kirjoitaLippu(std::string_view tiedosto, bool arvo) {
@@ -107,7 +115,7 @@ double rataKerroin(std::string_view divisioona) {
 
 void kirjoitaKisatilaus(Pelitilanne& t, Rnd& r) {
   laskeTekniikka(t);
-  kirjoitaTiedot(t);
+  tallenna("tiedot.tmp", kisaAuto(t).lines());
   kirjoitaKuvat(t);
   kirjoitaRata(t, r);
 }

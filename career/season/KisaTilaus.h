@@ -13,20 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/RaceOrder.h"
+
 class Rnd;
 struct Pelitilanne;
-
-// The eight lines of `vastus.tmp`.
-struct Vastustaja {
-  std::string autoNimi;  // a car of the installation's `autot` folder; "" = invisible
-  int hp = 0;
-  int vaihteet = 0;
-  double pito = 0;       // may carry a quarter: hp / 4 is not whole
-  bool turbo = false;
-  int putkisto = 0;      // exhaust sound volume
-  int rajoitin = 0;
-  int vali = 0;          // transmission ratio figure
-};
 
 // A season race's opponent: the rival's car and horsepower with gears,
 // grip, turbo, exhaust, rev limiter and ratio drawn in this order. A cup of
@@ -49,6 +39,9 @@ bool lueLippu(std::string_view tiedosto);
 // "Scandi" 2, "SM" 2.5, "1 Divisioona" 3, "2 Divisioona" 4, "3 Divisioona" 5
 // (an unknown series counts as the lowest).
 double rataKerroin(std::string_view divisioona);
+
+// The car in use as the race order carries it (its figures as computed last).
+KisaAuto kisaAuto(const Pelitilanne& t);
 
 // The launcher: recomputes the car's figures, writes the car, the pictures,
 // the track and the music flag (halving the music while the race runs) and

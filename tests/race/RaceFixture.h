@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RaceOrder.h"
 #include "platform/files.h"
 
 namespace kisa {
@@ -77,19 +78,38 @@ inline void pictures(const fs::path& game) {
   fs::create_directories(files::resolveIn(game, "äänet"));
 }
 
-// The sample order of the tests: a 60-power car against a 300-hp Kupla.
+// The sample order of the tests: a 60-power manual turbo car against a
+// 300-hp Kupla.
+inline RaceOrder sampleRaceOrder() {
+  RaceOrder o;
+  o.vastus = {"Kupla", 300, 5, 40, true, 12, 30, 6};
+  KisaAuto& a = o.auto_;
+  a.Hp = 60;
+  a.Vaihteistoarvo = 10;
+  a.Pitoarvo = 20;
+  a.Tyhjäkäynti = 6;
+  a.Kiihtyvyys = 2.5;
+  a.Vaihteita = 5;
+  a.Vaihtoaika = 5;
+  a.Vaihteistotyyppi = "Manual";
+  a.Turbollinen = true;
+  a.Ahtopaine = 0.7f;
+  a.Rajoitin = 26;
+  a.kunto = {100, 90, 80, 70};
+  a.Putkistoarvo = 10;
+  a.AaniTiedosto = "v8";
+  a.Rengasluokka = "r3";
+  a.Sytytys = -2;
+  o.rata = {3, 2, 25};
+  return o;
+}
+
+// Its files, with the result flags of a race not yet run.
 inline Files sampleOrder() {
-  return {
-      {"vastus.tmp", {"Kupla", " 300 ", " 5 ", " 40 ", "True", " 12 ", " 30 ", " 6 "}},
-      {"tiedot.tmp", {" 60 ", " 10 ", " 20 ", " 6 ", " 2,5 ", " 5 ", " 5 ", "Manual", "True",
-                      " ,7 ", " 26 ", " 100 ", " 90 ", " 80 ", " 70 ", " 10 ", "v8", "r3",
-                      "False", " 0 ", "-2 "}},
-      {"sponssi.tmp", {"False"}},
-      {"ratatiedot.tmp", {" 3 ", " 2 ", " 25 "}},
-      {"ajettu.tmp", {"False"}},
-      {"voitto.tmp", {"False"}},
-      {"hajo.tmp", {" 100 ", " 90 ", " 80 ", " 70 "}},
-  };
+  Files f = sampleRaceOrder().files();
+  f["ajettu.tmp"] = {"False"};
+  f["voitto.tmp"] = {"False"};
+  return f;
 }
 
 inline void order(const fs::path& game, const Files& files) {

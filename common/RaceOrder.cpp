@@ -1,0 +1,157 @@
+#include "common/RaceOrder.h"
+
+#include "common/Guard.h"
+#include "common/PrintForm.h"
+#include "common/PrintFormReader.h"
+#include "platform/Fault.h"
+
+namespace {
+
+const std::vector<std::string>& file(const DataFiles& files, const char* name) {
+  auto it = files.find(name);
+  if (it == files.end()) throw Fault(fault::FileNotFound, name);
+  return it->second;
+}
+
+// A one-line flag file.
+bool flag(const DataFiles& files, const char* name) {
+  const std::vector<std::string>& lines = file(files, name);
+  if (lines.empty()) throw Fault(fault::InputPastEnd, name);
+  return printform::toTruth(lines.front());
+}
+
+// A reader that throws the first fault, so a damaged file is never half read.
+struct Strict {
+  Guard g = Guard::rethrowing();
+  printform::Reader r;
+  explicit Strict(const std::vector<std::string>& lines) : r(lines, g) {}
+};
+
+}  // namespace
+
+std::vector<std::string> Vastustaja::lines() const {
+  printform::Writer w;
+  w.text(autoNimi).whole(hp).whole(vaihteet).dbl(pito).truth(turbo);
+  w.whole(putkisto).whole(rajoitin).whole(vali);
+  return w.lines();
+}
+
+Vastustaja Vastustaja::read(const std::vector<std::string>& lines) {
+  Strict s(lines);
+  Vastustaja v;
+  s.r.text(v.autoNimi);
+  s.r.whole(v.hp);
+  s.r.whole(v.vaihteet);
+  s.r.number(v.pito);
+  s.r.truth(v.turbo);
+  s.r.whole(v.putkisto);
+  s.r.whole(v.rajoitin);
+  s.r.whole(v.vali);
+  return v;
+}
+
+std::vector<std::string> Kunto::lines() const {
+  printform::Writer w;
+  w.whole(moottori).whole(turbo).whole(vaihteisto).whole(renkaat);
+  return w.lines();
+}
+
+Kunto Kunto::read(const std::vector<std::string>& lines) {
+  Strict s(lines);
+  Kunto k;
+  s.r.whole(k.moottori);
+  s.r.whole(k.turbo);
+  s.r.whole(k.vaihteisto);
+  s.r.whole(k.renkaat);
+  return k;
+}
+
+std::vector<std::string> KisaAuto::lines() const {
+  printform::Writer w;
+  w.whole(Hp).whole(Vaihteistoarvo).whole(Pitoarvo).whole(Tyhjäkäynti);
+  w.dbl(Kiihtyvyys).whole(Vaihteita).whole(Vaihtoaika).text(Vaihteistotyyppi);
+  w.truth(Turbollinen).single(Ahtopaine).whole(Rajoitin);
+  for (const std::string& l : kunto.lines()) w.text(l);
+  w.whole(Putkistoarvo).text(AaniTiedosto).text(Rengasluokka);
+  w.truth(Lukkopera).whole(HuonoSäätö).whole(Sytytys);
+  return w.lines();
+}
+
+KisaAuto KisaAuto::read(const std::vector<std::string>& lines) {
+  Strict s(lines);
+  KisaAuto a;
+  s.r.whole(a.Hp);
+  s.r.whole(a.Vaihteistoarvo);
+  s.r.whole(a.Pitoarvo);
+  s.r.whole(a.Tyhjäkäynti);
+  s.r.number(a.Kiihtyvyys);
+  s.r.whole(a.Vaihteita);
+  s.r.whole(a.Vaihtoaika);
+  s.r.text(a.Vaihteistotyyppi);
+  s.r.truth(a.Turbollinen);
+  s.r.single(a.Ahtopaine);
+  s.r.whole(a.Rajoitin);
+  s.r.whole(a.kunto.moottori);
+  s.r.whole(a.kunto.turbo);
+  s.r.whole(a.kunto.vaihteisto);
+  s.r.whole(a.kunto.renkaat);
+  s.r.whole(a.Putkistoarvo);
+  s.r.text(a.AaniTiedosto);
+  s.r.text(a.Rengasluokka);
+  s.r.truth(a.Lukkopera);
+  s.r.whole(a.HuonoSäätö);
+  s.r.whole(a.Sytytys);
+  return a;
+}
+
+std::vector<std::string> Rata::lines() const {
+  printform::Writer w;
+  w.whole(maisema).whole(tie).dbl(vali);
+  return w.lines();
+}
+
+Rata Rata::read(const std::vector<std::string>& lines) {
+  Strict s(lines);
+  Rata r;
+  s.r.whole(r.maisema);
+  s.r.whole(r.tie);
+  s.r.number(r.vali);
+  return r;
+}
+
+const std::array<const char*, 5>& RaceOrder::fileNames() {
+  static const std::array<const char*, 5> names{"vastus.tmp", "hajo.tmp", "tiedot.tmp",
+                                                "sponssi.tmp", "ratatiedot.tmp"};
+  return names;
+}
+
+DataFiles RaceOrder::files() const {
+  return {{"vastus.tmp", vastus.lines()},
+          {"hajo.tmp", auto_.kunto.lines()},
+          {"tiedot.tmp", auto_.lines()},
+          {"sponssi.tmp", {printform::truth(tarra)}},
+          {"ratatiedot.tmp", rata.lines()}};
+}
+
+RaceOrder RaceOrder::read(const DataFiles& files) {
+  RaceOrder o;
+  o.vastus = Vastustaja::read(file(files, "vastus.tmp"));
+  o.auto_ = KisaAuto::read(file(files, "tiedot.tmp"));
+  o.tarra = flag(files, "sponssi.tmp");
+  o.rata = Rata::read(file(files, "ratatiedot.tmp"));
+  return o;
+}
+
+DataFiles RaceResult::files() const {
+  return {{"voitto.tmp", {printform::truth(won)}},
+          {"ajettu.tmp", {printform::truth(ended)}},
+          {"hajo.tmp", kunto.lines()}};
+}
+
+RaceResult RaceResult::read(const DataFiles& files) {
+  RaceResult r;
+  r.won = flag(files, "voitto.tmp");
+  r.ended = flag(files, "ajettu.tmp");
+  r.kunto = Kunto::read(file(files, "hajo.tmp"));
+  return r;
+}
