@@ -48,10 +48,6 @@ Kisa::Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd)
     syncScene();
   };
   onKeyUp = [this](int& key, int) { sim_.keyUp(key); };
-  get<Timer>("Timer3").onTimer = [this] {
-    sim_.lightTick();
-    syncScene();
-  };
   taulu_.onClose = [this] { sim_.closeBoard(); };
   taulu_.onKey = [this] { sim_.boardKey(); };
 }
@@ -161,7 +157,6 @@ void Kisa::buildRaceControls() {
     for (int i = 0; i < 2; ++i) add<Image>("r" + std::to_string(pair), i).visible = false;
   for (int i = 1; i <= 4; ++i) add<Image>("Raita" + std::to_string(i)).visible = false;
 
-  add<Timer>("Timer3");
   auto& list = add<FileList>("fileääni");
   list.pattern = "*.wav";
   list.visible = false;
@@ -204,7 +199,6 @@ void Kisa::findControls() {
   o_.sammui = &get<Label>("Sammui");
   o_.lieska = &get<Image>("Lieska");
   o_.vikalista = &get<ListBox>("Vikalista");
-  o_.timer3 = &get<Timer>("Timer3");
   for (int pair = 0; pair < 5; ++pair)
     for (int i = 0; i < 2; ++i) o_.r[pair][i] = &get<Image>("r" + std::to_string(pair + 1), i);
   const char* const lamps[] = {"Puna", "Puna2", "Viher", "Viher2"};
@@ -256,7 +250,6 @@ void Kisa::syncScene() {
   o_.sammui->visible = sc.stallHintVisible;
   o_.ikkuna->visible = sc.panelVisible;
   o_.ikkuna->enabled = sc.panelEnabled;
-  if (o_.timer3->interval != sc.timer3Interval) o_.timer3->setInterval(sc.timer3Interval);
   for (int i = 0; i < 2; ++i) {
     o_.raita[i]->picture = o_.r[sc.ownMarkPair - 1][i]->picture;
     o_.raita[i + 2]->picture = o_.r[sc.opponentMarkPair - 1][i]->picture;
@@ -400,8 +393,31 @@ void Kisa::pauseUntil(double until) {
 
 void Kisa::doEvents() { App::get().doEvents(); }
 
-bool Kisa::quitRequested() { return App::get().quitting(); }
+void Kisa::raceOver() { App::get().invalidate(); }
 
-void Kisa::endProgram() { forms::endProgram(0); }
+void Kisa::drive() {
+  App& app = App::get();
+  while (!sim_.over()) {
+    if (app.quitting()) {
+      sim_.abandon();  // a closed window abandons the race, as Esc does
+      break;
+    }
+    if (!sim_.s.running) {
+      app.runUntil([this] { return sim_.over() || sim_.s.running; });
+      continue;
+    }
+    if (onTick) onTick(sim_);
+    sim_.tick();
+    pauseUntil(clock() + sim_.tickPeriod);
+  }
+}
+
+void Kisa::runProgram() {
+  load();  // the load event runs the start-up sequence
+  drive();
+  sim_.finish();
+  doEvents();
+  forms::endProgram(0);
+}
 
 }  // namespace kisa

@@ -8,6 +8,7 @@
 // the skid marks combine with them by the AND/OR mask rule; the T1, Tie and
 // T2 controls hold those pictures.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,16 @@ class Kisa : public forms::Form, public RaceHost {
   Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd);
 
   RaceSimulation& simulation() { return sim_; }
+
+  // The race program's run: the start-up (the screen's load event), the
+  // race ticked at its period, the results board until it is closed, then
+  // the result files. Ends the program.
+  [[noreturn]] void runProgram();
+  // The loop between start-up and result: ticks while the race runs, waits
+  // on events while it does not (the board, the debug panel). `onTick`, when
+  // set, runs before every tick (a scripted driver).
+  void drive();
+  std::function<void(RaceSimulation&)> onTick;
   Taulu& taulu() { return taulu_; }
 
   // The panel's values into its controls, and back.
@@ -65,8 +76,7 @@ class Kisa : public forms::Form, public RaceHost {
   double clock() override;
   void pauseUntil(double clock) override;
   void doEvents() override;
-  bool quitRequested() override;
-  [[noreturn]] void endProgram() override;
+  void raceOver() override;
 
  private:
   void buildRaceControls();
@@ -87,7 +97,6 @@ class Kisa : public forms::Form, public RaceHost {
     forms::Label *vaihdez, *ajat, *speed, *sammui;
     forms::Image* lieska;
     forms::ListBox* vikalista;
-    forms::Timer* timer3;
     std::array<forms::Image*, 4> raita;             // Raita1..Raita4
     std::array<std::array<forms::Image*, 2>, 5> r;  // r1..r5, mask and image
     std::array<const forms::Picture*, 4> lamp;      // Puna, Puna2, Viher, Viher2

@@ -58,8 +58,8 @@ class RaceHost {
   virtual double clock() = 0;                // seconds
   virtual void pauseUntil(double clock) = 0;  // processing events meanwhile
   virtual void doEvents() = 0;               // once
-  virtual bool quitRequested() = 0;          // the window was closed
-  [[noreturn]] virtual void endProgram() = 0;
+  // The race is over: the program's loop may stop waiting.
+  virtual void raceOver() {}
 };
 
 }  // namespace kisa

@@ -8,6 +8,7 @@
 #include "common/Guard.h"
 #include "common/PrintForm.h"
 #include "common/PrintFormReader.h"
+#include "common/RaceOrder.h"
 #include "common/Rnd.h"
 #include "race/Layout.h"
 #include "race/Luvut.h"
@@ -80,12 +81,19 @@ void RaceSimulation::startUp() {
     if (soundOn) sound_.setup(engineSound, engineSound2);
   });
   if (scene.panelVisible) return;
+  // A race that cannot be run is lost: the career program is told so
+  // instead of being left waiting.
   if (!g.step([&] { alku(); })) {
-    // The race could not be run (or broke off): the career program is told
-    // the race was lost instead of being left waiting.
     won = false;
     exitRace();
   }
+}
+
+void RaceSimulation::runFailed(const Fault& f) {
+  host_.message(kisaviesti::AlunVika);
+  fault(f);
+  won = false;
+  exitRace();
 }
 
 // ---- reading the race order into the panel -----------------------------------------------
@@ -186,8 +194,13 @@ void RaceSimulation::alkuMääritykset() {
 
 void RaceSimulation::alku() {
   alkuAsetukset();
+  ticks_ = finishTick_ = 0;
+  raceMs_ = lightDueMs_ = 0;
+  lightInterval_ = 0;
   s.running = true;
-  raceLoop();
+  scene.raceScreenVisible = true;
+  host_.showRaceScreen(true);
+  if (!s.sceneryDrawn) yleisö();
 }
 
 void RaceSimulation::alkuAsetukset() {
@@ -296,19 +309,50 @@ void RaceSimulation::alkuUudestaan() {
 
 // ---- the race loop ---------------------------------------------------------------------
 
-void RaceSimulation::raceLoop() {
-  scene.raceScreenVisible = true;
-  host_.showRaceScreen(true);
-  if (!s.sceneryDrawn) yleisö();
-  while (s.running) {
-    pressed();
-    ownCarTick();
-    opponentTick();
-    engineTick();
-    host_.pauseUntil(host_.clock() + tickPeriod);
-    // Closing the window abandons the race like Esc.
-    if (host_.quitRequested()) s.keyState[27] = -1;
+const RaceState& RaceSimulation::tick() {
+  if (!s.running || over_) return s;
+  Guard g([this](const Fault& f) { runFailed(f); });
+  g.step([&] { tickBody(); });
+  return s;
+}
+
+const RaceState& RaceSimulation::tick(const RaceInput& in) {
+  // As the keyboard's events would come between two ticks.
+  const std::pair<int, bool> keys[] = {{38, in.up}, {32, in.space}, {27, in.esc}};
+  for (auto [code, down] : keys) {
+    if (down && !s.keyState[code]) keyDown(code);
+    if (!down && s.keyState[code]) keyUp(code);
   }
+  return tick();
+}
+
+void RaceSimulation::tickBody() {
+  advance();
+  raceMs_ += std::llround(tickPeriod * 1000);
+  lightTimer();
+}
+
+void RaceSimulation::advance() {
+  ++ticks_;
+  pressed();
+  if (over_) return;
+  ownCarTick();
+  if (!s.running && finishTick_ == 0) finishTick_ = ticks_;
+  opponentTick();
+  engineTick();
+}
+
+// The tree's timer: it starts counting when its interval is set and fires at
+// most once a tick, as a screen timer fires at most once a frame.
+void RaceSimulation::lightTimer() {
+  if (scene.timer3Interval != lightInterval_) {
+    lightInterval_ = scene.timer3Interval;
+    lightDueMs_ = raceMs_ - std::llround(tickPeriod * 1000) + lightInterval_;
+  }
+  if (lightInterval_ <= 0 || !s.running || raceMs_ < lightDueMs_) return;
+  lightDueMs_ += lightInterval_;
+  if (lightDueMs_ <= raceMs_) lightDueMs_ = raceMs_ + lightInterval_;
+  lightTick();
 }
 
 void RaceSimulation::pressed() {
@@ -324,14 +368,16 @@ void RaceSimulation::pressed() {
     if (!s.keyState[38]) s.upHeld = false;
   }
   if (down(32)) välilyönti();
-  if (down(27)) {
-    s.keyState[27] = 0;
-    host_.showCursor(true);
-    setLeds(false);
-    taulu.visible = true;
-    host_.showBoard();
-    exitRace();
-  }
+  if (down(27)) abandon();
+}
+
+void RaceSimulation::abandon() {
+  s.keyState[27] = 0;
+  host_.showCursor(true);
+  setLeds(false);
+  taulu.visible = true;
+  host_.showBoard();
+  exitRace();
 }
 
 // ---- the end ---------------------------------------------------------------------------
@@ -343,10 +389,13 @@ void RaceSimulation::markStarted() {
 }
 
 void writeResultFiles(const WriteData& write, bool won, Guard& g) {
-  g.step([&] { write("voitto.tmp", {printform::truth(won)}); });
-  g.step([&] { write("ajettu.tmp", {"True"}); });
-  std::string zero = printform::whole(0);
-  g.step([&] { write("hajo.tmp", {zero, zero, zero, zero}); });
+  RaceResult result;
+  result.won = won;
+  const DataFiles files = result.files();
+  // voitto.tmp before ajettu.tmp: the career program reads the result once it
+  // sees the race ended.
+  for (const char* name : {"voitto.tmp", "ajettu.tmp", "hajo.tmp"})
+    g.step([&] { write(name, files.at(name)); });
 }
 
 void RaceSimulation::writeResult() {
@@ -358,11 +407,14 @@ void RaceSimulation::writeResult() {
 }
 
 void RaceSimulation::exitRace() {
+  s.running = false;
+  over_ = true;
+  host_.raceOver();
+}
+
+void RaceSimulation::finish() {
   writeResult();
   if (soundOn) sound_.shutdown();
-  host_.doEvents();
-  host_.endProgram();
-  std::abort();  // endProgram never returns
 }
 
 // ---- tables --------------------------------------------------------------------------------

@@ -72,6 +72,14 @@ extern const char* const AlunVika;     // a fault in the start-up sequence
 extern const char* const HajoHäiriö;   // a durability above 10000
 }  // namespace kisaviesti
 
+// The driver's hands for one tick: which keys are down. A key that goes down
+// counts even when it is up again before the next tick.
+struct RaceInput {
+  bool up = false;     // throttle: revs at the line, restarts a stalled engine
+  bool space = false;  // launch, and with a manual box a change up
+  bool esc = false;    // abandons the race
+};
+
 // Writes one file of the Data folder.
 using WriteData = std::function<void(std::string_view, const std::vector<std::string>&)>;
 // The result files in their order: voitto.tmp, ajettu.tmp "True", hajo.tmp.
@@ -102,8 +110,9 @@ class RaceSimulation {
   // After a failed start the race ends as lost through ExitRace.
   void startUp();
   void alkuMääritykset();
-  // Reads the panel into the race state and runs the race loop; returns when
-  // the loop has ended. Faults are not caught here.
+  // Reads the panel into the race state and starts the race: from here on
+  // the program's loop calls tick() until the race is over. Faults are not
+  // caught here.
   void alku();
   // Alku up to the race loop (the figures and the screen's reset).
   void alkuAsetukset();
@@ -112,7 +121,23 @@ class RaceSimulation {
   void alkuUudestaan();
 
   // ---- the race ----------------------------------------------------------------------
-  void raceLoop();
+  // One tick of the race: the keys, the player's car, the opponent and the
+  // engine, then the light tree's timer, which runs on race time so that a
+  // race goes the same way whatever the machine's speed. A fault in the tick
+  // loses the race as a fault in the start-up does. Returns the state after it.
+  const RaceState& tick();
+  // The same with the keys of `in` down: pressed or released before the tick.
+  const RaceState& tick(const RaceInput& in);
+  // The keys and the cars of one tick, without the tree's timer (tests that
+  // set the lights themselves drive the race with this).
+  void advance();
+  // Ticks run since the race started (Alku), and the tick the player's car
+  // crossed the line on (0 before).
+  int ticks() const { return ticks_; }
+  int finishTick() const { return finishTick_; }
+  // The race has ended (finished and the board closed, abandoned, or a
+  // start that failed): the program writes the result and ends.
+  bool over() const { return over_; }
   void pressed();
   // The player's car and engine, once per tick (Simulaatio.cpp).
   void ylös();
@@ -141,9 +166,13 @@ class RaceSimulation {
   // A key on the board: the first one brings the race's breakdowns onto it
   // when there are any, the next (or the first, without any) ends the race.
   void boardKey();
-  // Writes the result files (voitto.tmp, ajettu.tmp, hajo.tmp), frees the
-  // sound and ends the program.
-  [[noreturn]] void exitRace();
+  // Esc: the board is shown and the race ends as lost.
+  void abandon();
+  // Ends the race: nothing more runs and the program's loop stops (over()).
+  void exitRace();
+  // What the program does once the race is over: the result files
+  // (voitto.tmp, ajettu.tmp, hajo.tmp), then the sound is freed.
+  void finish();
   // A lost race until a result is written: a result write that fails later
   // leaves "False" in voitto.tmp, never the result of an earlier race.
   void markStarted();
@@ -177,12 +206,21 @@ class RaceSimulation {
   int sound(double v) const;  // a frequency, volume or pan from a real
   void readOpponent();
   void readOwnCar();
+  // A fault while the race runs: explained, and the race is lost.
+  void runFailed(const Fault& f);
+  void tickBody();
+  void lightTimer();
 
   RaceHost& host_;
   RaceSound& sound_;
   Rnd& rnd_;
   bool resultWritten_ = false;
   bool flameFresh_ = false;  // the flame was lit during this tick
+  bool over_ = false;
+  int ticks_ = 0, finishTick_ = 0;
+  // The light tree's timer on race time, in ms since Alku.
+  int lightInterval_ = 0;
+  long long raceMs_ = 0, lightDueMs_ = 0;
 };
 
 }  // namespace kisa

@@ -53,9 +53,7 @@ int main() {
     race->tickPeriod = RaceSimulation::tickPeriodFor(ini::getInt(ini::setupFile(), "Säädöt", "nopeus", 1));
     race->accessCode = ini::getString(ini::setupFile(), "Säädöt", "koodi", "vorka");
 
-    kisa.load();  // the load event runs the start-up sequence and the race
-    app.run();
-    forms::endProgram(0);
+    kisa.runProgram();
   } catch (const std::exception&) {
     handleFault(toFault(std::current_exception()));
     forms::endProgram(FaultHandler::kExitCode);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RaceOrder.h"
 #include "common/Rnd.h"
 #include "platform/Fault.h"
 #include "race/RaceSimulation.h"
@@ -18,7 +19,6 @@ namespace kisa {
 
 namespace fake {
 
-struct Ended {};  // the program ended (endProgram)
 
 class Host : public RaceHost {
  public:
@@ -114,8 +114,6 @@ class Host : public RaceHost {
     if (onPause) onPause(now);
   }
   void doEvents() override {}
-  bool quitRequested() override { return false; }
-  [[noreturn]] void endProgram() override { throw Ended{}; }
 };
 
 class Sound : public RaceSound {
@@ -136,16 +134,29 @@ class Sound : public RaceSound {
   void shutdown() override { calls.push_back("shutdown"); }
 };
 
-// A sample race order: a 60-power car against a named 300-hp opponent.
+// A sample race order: a 60-power car with an automatic box and no turbo
+// against a named 300-hp opponent.
 inline std::map<std::string, std::vector<std::string>> sampleOrder() {
-  return {
-      {"vastus.tmp", {"Kuplavolkkari", " 300 ", " 5 ", " 40 ", "True", " 12 ", " 30 ", " 6 "}},
-      {"tiedot.tmp", {" 60 ", " 10 ", " 20 ", " 6 ", " 2 ", " 5 ", " 5 ", "Auto", "False",
-                      " ,7 ", " 26 ", " 100 ", " 100 ", " 100 ", " 100 ", " 10 ", "v8", "r3",
-                      "False", " 0 ", " 0 "}},
-      {"sponssi.tmp", {"False"}},
-      {"ratatiedot.tmp", {" 3 ", " 2 ", " 25 "}},
-  };
+  RaceOrder o;
+  o.vastus = {"Kuplavolkkari", 300, 5, 40, true, 12, 30, 6};
+  KisaAuto& a = o.auto_;
+  a.Hp = 60;
+  a.Vaihteistoarvo = 10;
+  a.Pitoarvo = 20;
+  a.Tyhjäkäynti = 6;
+  a.Kiihtyvyys = 2;
+  a.Vaihteita = 5;
+  a.Vaihtoaika = 5;
+  a.Ahtopaine = 0.7f;
+  a.Rajoitin = 26;
+  a.kunto = {100, 100, 100, 100};
+  a.Putkistoarvo = 10;
+  a.AaniTiedosto = "v8";
+  a.Rengasluokka = "r3";
+  o.rata = {3, 2, 25};
+  DataFiles f = o.files();
+  f.erase("hajo.tmp");  // the race writes it, never reads it
+  return f;
 }
 
 // Host, sound and race together; faults are recorded instead of shown.
@@ -161,12 +172,26 @@ struct Rig {
   }
 };
 
-// One tick of the race loop without its pause.
-inline void tick(RaceSimulation& r) {
-  r.pressed();
-  r.ownCarTick();
-  r.opponentTick();
-  r.engineTick();
+// One tick of the race loop without its pause and without the tree's timer.
+inline void tick(RaceSimulation& r) { r.advance(); }
+
+// The race is over; the program then writes the result, as it does.
+inline bool ended(RaceSimulation& r) {
+  if (!r.over()) return false;
+  r.finish();
+  return true;
+}
+
+// The race program's run without a window: the start-up, then ticks paced on
+// the host's clock while the race runs, then the result once it is over.
+// False when the race stopped without ending (the finish's board, the panel).
+inline bool runProgram(RaceSimulation& r, Host& h) {
+  r.startUp();
+  while (r.s.running && !r.over()) {
+    r.tick();
+    h.pauseUntil(h.now + r.tickPeriod);
+  }
+  return ended(r);
 }
 
 // A rig whose race has been set up by Alku (panel defaults from the sample
@@ -187,13 +212,11 @@ struct GreenRig : Rig {
   // Ticks until the player's car finishes (or `limit` ticks); the count.
   int runToFinish(int limit = 2000) {
     int n = 0;
-    try {
-      while (race.s.running && n < limit) {
-        tick(race);
-        ++n;
-      }
-    } catch (const Ended&) {
+    while (race.s.running && !race.over() && n < limit) {
+      tick(race);
+      ++n;
     }
+    ended(race);
     return n;
   }
 };

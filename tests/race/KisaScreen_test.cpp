@@ -115,7 +115,7 @@ TEST_F(KisaScreen, BadOrderFilesAreExplainedAndTheRaceEndsLost) {
 
     Pohja p;
     Kisa k(p, sound, rnd);
-    EXPECT_THROW(k.load(), forms::ProgramEnded);
+    EXPECT_THROW(k.runProgram(), forms::ProgramEnded);
     const auto& log = forms::dialogLog();
     ASSERT_EQ(log.size(), row.expected.size());
     for (std::size_t i = 0; i < log.size(); ++i)
@@ -134,7 +134,7 @@ TEST_F(KisaScreen, DurabilityAboveTenThousandIsToldOnceEachAndTheRaceRuns) {
   auto& esc = kisa.add<forms::Timer>("testEsc");
   esc.onTimer = [] { App::get().keyDown(forms::keys::Escape, 0); };
   esc.setInterval(200);
-  EXPECT_THROW(kisa.load(), forms::ProgramEnded);
+  EXPECT_THROW(kisa.runProgram(), forms::ProgramEnded);
   const auto& log = forms::dialogLog();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].prompt, kisaviesti::HajoHäiriö);
@@ -149,7 +149,7 @@ TEST_F(KisaScreen, EscDuringTheRaceWritesALostRace) {
     App::get().keyDown(forms::keys::Escape, 0);
   };
   esc.setInterval(300);
-  EXPECT_THROW(kisa.load(), forms::ProgramEnded);
+  EXPECT_THROW(kisa.runProgram(), forms::ProgramEnded);
   EXPECT_TRUE(forms::dialogLog().empty());
   EXPECT_EQ(data("voitto.tmp"), "False\r\n");
   EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
@@ -167,7 +167,7 @@ TEST_F(KisaScreen, AnEscTapBetweenTwoTicksEndsTheRace) {
     App::get().keyUp(forms::keys::Escape, 0);
   };
   esc.setInterval(300);
-  EXPECT_THROW(kisa.load(), forms::ProgramEnded);
+  EXPECT_THROW(kisa.runProgram(), forms::ProgramEnded);
   EXPECT_EQ(data("voitto.tmp"), "False\r\n");
   EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
 }

@@ -204,7 +204,8 @@ TEST(Keys, EscBeforeTheFinishIsALoss) {
   fake::GreenRig rig;
   rig.race.won = false;
   rig.race.s.keyState[27] = -1;
-  EXPECT_THROW(rig.race.pressed(), fake::Ended);
+  rig.race.pressed();
+  EXPECT_TRUE(fake::ended(rig.race));
   EXPECT_EQ(rig.host.files["voitto.tmp"], std::vector<std::string>{"False"});
   EXPECT_EQ(rig.host.files.count("äänentaso.tmp"), 0u);
   EXPECT_EQ(rig.host.boards, 1);
@@ -234,22 +235,26 @@ TEST(Board, FirstKeyShowsTheBreakdownsNextKeyCloses) {
   EXPECT_EQ(broken.race.taulu.vikaLista, broken.race.scene.vikalista);
   EXPECT_EQ(broken.host.boards, 1);
   EXPECT_TRUE(broken.host.written.empty());
-  EXPECT_THROW(broken.race.boardKey(), fake::Ended);
+  broken.race.boardKey();
+  EXPECT_TRUE(fake::ended(broken.race));
   EXPECT_EQ(broken.host.files["ajettu.tmp"], std::vector<std::string>{"True"});
 
   fake::GreenRig whole;
   whole.race.scene.ajatVisible = true;
   whole.race.taulu.visible = true;
-  EXPECT_THROW(whole.race.boardKey(), fake::Ended);
+  whole.race.boardKey();
+  EXPECT_TRUE(fake::ended(whole.race));
   EXPECT_EQ(whole.host.boards, 0);
 }
 
 TEST(Board, CloseEndsTheRaceUnlessInDebugMode) {
   fake::GreenRig normal;
-  EXPECT_THROW(normal.race.closeBoard(), fake::Ended);
+  normal.race.closeBoard();
+  EXPECT_TRUE(fake::ended(normal.race));
   fake::GreenRig debug;
   debug.race.debugMode = true;
   debug.race.closeBoard();
+  EXPECT_FALSE(debug.race.over());
   EXPECT_TRUE(debug.host.raceScreen);
   EXPECT_TRUE(debug.host.written.empty());
 }

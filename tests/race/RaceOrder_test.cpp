@@ -155,7 +155,7 @@ TEST_P(StartUp, ExplainsAndEnds) {
     looped = true;
     rig.race.s.keyState[27] = -1;  // Esc on the first tick
   };
-  EXPECT_THROW(rig.race.startUp(), fake::Ended);
+  EXPECT_TRUE(fake::runProgram(rig.race, rig.host));
   EXPECT_EQ(rig.faults, row.faults);
   EXPECT_EQ(rig.host.messages, row.messages);
   EXPECT_EQ(looped, row.raceRan);
@@ -219,7 +219,9 @@ TEST(ExitRace, WritesTheResultInOrderAndFreesTheSound) {
   fake::Rig rig;
   rig.race.soundOn = true;
   rig.race.won = true;
-  EXPECT_THROW(rig.race.exitRace(), fake::Ended);
+  rig.race.exitRace();
+  EXPECT_TRUE(rig.host.written.empty());  // the program writes the result, not the race
+  EXPECT_TRUE(fake::ended(rig.race));
   EXPECT_EQ(rig.host.written, (std::vector<std::string>{"voitto.tmp", "ajettu.tmp", "hajo.tmp"}));
   EXPECT_EQ(rig.host.files["voitto.tmp"], std::vector<std::string>{"True"});
   EXPECT_EQ(rig.host.files["ajettu.tmp"], std::vector<std::string>{"True"});
@@ -235,23 +237,10 @@ TEST(ExitRace, AFailedResultWriteLeavesALossNotTheLastRacesWin) {
   rig.race.won = true;
   rig.host.failWrites = {"voitto.tmp"};
   rig.host.failAfter = 1;  // the start's "False" is written, the result is not
-  EXPECT_THROW(rig.race.startUp(), fake::Ended);
+  EXPECT_TRUE(fake::runProgram(rig.race, rig.host));
   EXPECT_EQ(rig.host.files["voitto.tmp"], std::vector<std::string>{"False"});
   EXPECT_EQ(rig.host.files["ajettu.tmp"], std::vector<std::string>{"True"});
   EXPECT_EQ(rig.faults, std::vector<int>{75});
-}
-
-TEST(RaceLoop, PacesTicksByThePeriodUntilEsc) {
-  fake::Rig rig;
-  rig.race.tickPeriod = 0.03;
-  int pauses = 0;
-  rig.host.onPause = [&](double) {
-    if (++pauses == 10) rig.race.s.keyState[27] = -1;
-  };
-  rig.race.s.running = true;
-  EXPECT_THROW(rig.race.raceLoop(), fake::Ended);
-  EXPECT_NEAR(rig.host.now, 0.3, 1e-9);
-  EXPECT_EQ(rig.host.files["voitto.tmp"], std::vector<std::string>{"False"});
 }
 
 }  // namespace

@@ -26,6 +26,28 @@ struct LightRig : fake::Rig {
   }
 };
 
+// The tree's timer runs on race time, so green comes after the same race
+// seconds whatever the game speed: the slide at 45 ms, then four counts of a
+// second, checked at every tick period the settings offer.
+TEST(Lights, GreenComesAfterTheSameRaceTimeAtEveryGameSpeed) {
+  for (double period : {0.03, 0.04, 0.06}) {
+    SCOPED_TRACE(period);
+    fake::Rig rig;
+    rig.race.tickPeriod = period;
+    rig.race.startUp();
+    int ticks = 0;
+    while (!rig.race.s.greenGiven && ticks < 1000) {
+      rig.race.tick();
+      ++ticks;
+    }
+    // 31 slide steps (each at least a tick), then 4 seconds of counting.
+    const double seconds = ticks * period;
+    EXPECT_GE(seconds, 4 + 31 * 0.045);
+    EXPECT_LE(seconds, 4 + 31 * std::max(0.045, period) + 2 * period);
+    EXPECT_EQ(rig.race.s.lightCount, 5);
+  }
+}
+
 TEST(Lights, SlideInThenOneStepASecond) {
   LightRig rig;
   EXPECT_EQ(rig.lightsUntil(1), 31);  // 30 steps of 70 units bring it past 0
@@ -173,7 +195,8 @@ TEST(Keys, ATapInsideOneTickIsSeenByTheNextTick) {
     fake::GreenRig rig;
     rig.race.keyDown(27);
     rig.race.keyUp(27);
-    EXPECT_THROW(fake::tick(rig.race), fake::Ended);
+    fake::tick(rig.race);
+    EXPECT_TRUE(fake::ended(rig.race));
     EXPECT_EQ(rig.host.files["voitto.tmp"], std::vector<std::string>{"False"});
   }
 }
