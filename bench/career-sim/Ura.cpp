@@ -1,0 +1,260 @@
+#include "bench/career-sim/Ura.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+#include "career/market/AutotSaannot.h"
+#include "career/market/Sponsoritarjous.h"
+#include "career/model/CarFiles.h"
+#include "career/model/Pelitilanne.h"
+#include "career/model/Series.h"
+#include "career/model/TechnicalModel.h"
+#include "career/season/Arvonta.h"
+#include "career/season/KaudenVaihto.h"
+#include "career/season/KisaTilaus.h"
+#include "career/season/Kisapaiva.h"
+#include "career/season/Rosters.h"
+#include "common/Guard.h"
+#include "common/RaceOrder.h"
+#include "common/Rnd.h"
+#include "platform/files.h"
+#include "race/HeadlessRace.h"
+
+namespace sim {
+
+const char* nimi(Strategia s) {
+  switch (s) {
+    case Strategia::Idle: return "idle";
+    case Strategia::Halvin: return "cheapest";
+    case Strategia::Jarkeva: return "sensible";
+    case Strategia::Asiantuntija: return "expert";
+  }
+  return "";
+}
+
+const char* nimi(Vaikeus v) {
+  switch (v) {
+    case Vaikeus::Helppo: return "Helppo";
+    case Vaikeus::Normaali: return "Normaali";
+    case Vaikeus::Vaikea: return "Vaikea";
+  }
+  return "";
+}
+
+float aloitusraha(Vaikeus v) {
+  switch (v) {
+    case Vaikeus::Helppo: return 20000;
+    case Vaikeus::Normaali: return 10000;
+    case Vaikeus::Vaikea: return 5000;
+  }
+  return 0;
+}
+
+int sarjanTaso(const std::string& sarja) {
+  for (int i = 0; i < SarjojenMaara; ++i)
+    if (sarja == sarjat[i].nimi) return SarjojenMaara - 1 - i;
+  return -1;
+}
+
+namespace {
+
+constexpr double Jakso = 0.04;  // the race's default game speed
+
+// How the strategy's driver drives: the expert finds the car's best launch
+// and change points, everyone else drives by the book.
+struct Ajotapa {
+  double lahto = 0.8, vaihto = 0.95;
+};
+
+kisa::Kuljettaja kuljettaja(const Ajotapa& tapa, Rnd& r) {
+  kisa::Kuljettaja k;
+  k.launchShare = tapa.lahto;
+  k.shiftShare = tapa.vaihto;
+  k.reactionTicks = kisa::drawReactionTicks(r, Jakso);
+  return k;
+}
+
+// A car's strength as a player learns it on the strip: races against an
+// invisible rival of `hp`, the wins and the mean finish.
+struct Koe {
+  int voitot = 0;
+  double aika = 0;
+  bool operator<(const Koe& o) const {
+    return voitot != o.voitot ? voitot < o.voitot : aika > o.aika;
+  }
+};
+
+Koe koeaja(const KisaAuto& a, const Ajotapa& tapa, int hp, int kertoja, std::uint64_t siemen) {
+  Koe k;
+  Rnd r(siemen);
+  for (int i = 0; i < kertoja; ++i) {
+    RaceOrder o;
+    o.vastus = kisaVastustaja("", hp, r);
+    o.auto_ = a;
+    o.rata = {1, 1, 25};
+    kisa::Kuljettaja driver = kuljettaja(tapa, r);
+    const kisa::HeadlessOutcome out = kisa::runHeadless(o.files(), driver, r, Jakso);
+    k.voitot += out.won;
+    k.aika += out.finished ? out.finishTick : 3000;
+  }
+  k.aika /= kertoja;
+  return k;
+}
+
+// The best launch and change points for a car, tried on the strip.
+Ajotapa parasAjotapa(const KisaAuto& a, int hp) {
+  Ajotapa paras;
+  Koe parasKoe = koeaja(a, paras, hp, 6, 11);
+  for (double lahto : {0.5, 0.65, 0.8, 0.95})
+    for (double vaihto : {0.8, 0.88, 0.95, 1.0}) {
+      const Ajotapa tapa{lahto, vaihto};
+      const Koe k = koeaja(a, tapa, hp, 6, 11);
+      if (parasKoe < k) parasKoe = k, paras = tapa;
+    }
+  return paras;
+}
+
+// The car `nimi` of the dealer as it would be in use, for a look before buying.
+std::optional<KisaAuto> katsoAuto(const Pelitilanne& t, const std::string& nimi, AutoTiedot& a) {
+  if (!tarjottavaAuto(nimi, a)) return std::nullopt;
+  Pelitilanne k = t;
+  Rnd r(1);
+  otaAutoKayttoon(k, nimi, a, Kuva{}, r);
+  laskeTekniikka(k);
+  return kisaAuto(k);
+}
+
+class Ura {
+ public:
+  explicit Ura(const Asetukset& a)
+      : a_(a), r_(a.siemen * 7919 + 1), kisaR_(a.siemen * 104729 + 7),
+        g_([this](const Fault& f) {
+          ++tulos_.virheet;
+          if (std::getenv("CAREER_SIM_FAULTS")) std::fprintf(stderr, "fault %d %s\n", f.code(), f.what());
+        }) {}
+
+  UranTulos pelaa() {
+    aloita();
+    ostaAuto();
+    for (int kausi = 0; kausi < a_.kaudet && !tulos_.konkurssi; ++kausi) pelaaKausi();
+    return tulos_;
+  }
+
+ private:
+  void aloita() {
+    aloitaUusiTilanne(t_, "Simulaattori", aloitusraha(a_.vaikeus));
+    g_.step([&] { Arvonta(t_.PelaajanNimi, r_, g_); });
+    g_.step([&] { LataaSarjat(t_, g_); });
+    const int tarjouksia = r_.draw(5, 1);
+    for (int i = 0; i < tarjouksia; ++i) g_.step([&] { arvoSponsoritarjous(t_, r_); });
+  }
+
+  // The dealer: the cheapest car, or the one that does best on the strip.
+  void ostaAuto() {
+    std::string valittu;
+    AutoTiedot valitutTiedot;
+    Koe parasKoe{-1, 0};
+    int halvin = 0;
+    for (const std::string& nimi : tarjolla()) {
+      AutoTiedot a;
+      const std::optional<KisaAuto> k = katsoAuto(t_, nimi, a);
+      if (!k || a.AutoHinta > t_.Raha) continue;
+      if (a_.strategia == Strategia::Halvin) {
+        if (valittu.empty() || a.AutoHinta < halvin) valittu = nimi, valitutTiedot = a, halvin = a.AutoHinta;
+        continue;
+      }
+      const Koe koe = koeaja(*k, Ajotapa{}, 100, 8, 5);
+      if (parasKoe < koe) parasKoe = koe, valittu = nimi, valitutTiedot = a;
+    }
+    if (valittu.empty()) {
+      tulos_.konkurssi = true;
+      return;
+    }
+    Kuva kuva;
+    g_.step([&] { kuva = lueKuva(autonKuvaPolku(valittu), pictures::MaxCar); });
+    g_.step([&] { ::ostaAuto(t_, valittu, valitutTiedot, kuva, r_, g_); });
+    tulos_.auto_ = valittu;
+    laskeTekniikka(t_);
+    if (a_.strategia == Strategia::Asiantuntija) tapa_ = parasAjotapa(kisaAuto(t_), 100);
+  }
+
+  void pelaaKausi() {
+    Kausi k;
+    k.sarja = t_.Divisioona;
+    bool vaihtui = false;
+    kausi_ = &k;
+    for (int paiva = 0; paiva < 12 && !vaihtui && !tulos_.konkurssi; ++paiva) {
+      const bool voitti = pelaaKisapaiva([&] {
+        vaihtui = true;
+        g_.step([&] { KaudenVaihto(t_, r_, g_); });
+      });
+      ++k.paivat;
+      k.paivaVoitot += voitti;
+      if (t_.Raha < 0) tulos_.konkurssi = true;
+    }
+    k.rahaLopussa = t_.Raha;
+    k.sarjaSeuraavaksi = t_.Divisioona;
+    tulos_.kaudet.push_back(k);
+    kausi_ = nullptr;
+  }
+
+  // One league race day, heat by heat as the season screen runs it.
+  bool pelaaKisapaiva(const std::function<void()>& kaudenVaihto) {
+    Kisapaiva p;
+    g_.step([&] { aloitaSarjakisa(p, t_); });
+    g_.step([&] { aktivoi(p, t_, r_, g_); });
+    for (int askel = 0; askel < 40; ++askel) {
+      SeuraavaKisa s;
+      if (!g_.step([&] { s = seuraavaKisa(p, t_, r_); }) || s.ohi) break;
+      if (s.aja) g_.step([&] { ajaKisa(t_, r_, [&](Pelitilanne& t, Rnd&) { aja(t, p); }); });
+      Tikki k;
+      if (!g_.step([&] { k = tikki(p, t_, r_); })) break;
+      if (k.tila == Tikki::Finaali) break;
+    }
+    bool voitti = false;
+    g_.step([&] { voitti = kisapaivanLoppu(p, t_, r_, g_, kaudenVaihto); });
+    return voitti;
+  }
+
+  // The launcher: the race order the career writes, raced headless; the
+  // result files as the race program leaves them.
+  void aja(Pelitilanne& t, const Kisapaiva& p) {
+    laskeTekniikka(t);
+    RaceOrder o;
+    o.vastus = Vastustaja::read(files::readLines(files::resolve("Data\\vastus.tmp")));
+    o.auto_ = kisaAuto(t);
+    o.rata.maisema = kisaR_.draw(8, 1);
+    o.rata.tie = kisaR_.draw(5, 1);
+    o.rata.vali = rataKerroin(t.Divisioona) * kisaR_.draw(50, 10);
+    kisa::Kuljettaja driver = kuljettaja(tapa_, kisaR_);
+    const kisa::HeadlessOutcome out = kisa::runHeadless(o.files(), driver, kisaR_, Jakso);
+    tulos_.virheet += out.faults;
+    kirjoitaLippu("voitto.tmp", out.won);
+    kirjoitaLippu("ajettu.tmp", true);
+    kirjoitaLippu("äänentaso.tmp", true);
+    if (!kausi_) return;
+    ++kausi_->erat;
+    kausi_->voitot += out.won;
+    if (p.Kierros == 1) {
+      ++kausi_->kierros1Erat;
+      kausi_->kierros1Voitot += out.won;
+    }
+  }
+
+  Asetukset a_;
+  Rnd r_, kisaR_;
+  Guard g_;
+  Pelitilanne t_;
+  UranTulos tulos_;
+  Ajotapa tapa_;
+  Kausi* kausi_ = nullptr;
+};
+
+}  // namespace
+
+UranTulos pelaaUra(const Asetukset& a) { return Ura(a).pelaa(); }
+
+}  // namespace sim

@@ -1,0 +1,49 @@
+#pragma once
+// One simulated career: the career's own rules (new career, dealer, race
+// days, season change) and the race program's own race run headless, with a
+// strategy deciding what a player would do between race days.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+enum class Strategia { Idle, Halvin, Jarkeva, Asiantuntija };
+enum class Vaikeus { Helppo, Normaali, Vaikea };
+
+const char* nimi(Strategia s);
+const char* nimi(Vaikeus v);
+float aloitusraha(Vaikeus v);
+
+struct Kausi {
+  std::string sarja;       // the series raced this season
+  int erat = 0, voitot = 0;  // heats raced and won
+  int kierros1Erat = 0, kierros1Voitot = 0;
+  int paivat = 0, paivaVoitot = 0;  // race days and race days won
+  float rahaLopussa = 0;
+  std::string sarjaSeuraavaksi;  // after the season change
+};
+
+struct UranTulos {
+  std::string auto_;  // the car bought first
+  std::vector<Kausi> kaudet;
+  bool konkurssi = false;  // money below zero, or no car and no money for one
+  int virheet = 0;         // faults the rules or the race met
+};
+
+struct Asetukset {
+  Strategia strategia = Strategia::Jarkeva;
+  Vaikeus vaikeus = Vaikeus::Normaali;
+  int kaudet = 10;
+  std::uint64_t siemen = 1;
+};
+
+// Plays one career in the installation folder that files:: points at (a
+// scratch copy: its rosters and saves are rewritten).
+UranTulos pelaaUra(const Asetukset& a);
+
+// The series from the bottom up: 0 = "3 Divisioona" .. 6 = "MM".
+int sarjanTaso(const std::string& sarja);
+
+}  // namespace sim

@@ -1,0 +1,186 @@
+// The career simulator: plays whole careers with the career's own rules and
+// the race program's own race, headless, and reports how each strategy fares
+// on each difficulty.
+//
+//   career-sim [--careers N] [--seasons M] [--seed S] [--strategy NAME|all]
+//              [--difficulty NAME|all] [--game DIR]
+//
+// It plays in a scratch copy of the installation (in /dev/shm where there is
+// one): every career rewrites the rosters there, never the player's own.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "bench/career-sim/Ura.h"
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+using namespace sim;
+
+namespace {
+
+struct Valinnat {
+  int urat = 20, kaudet = 10;
+  std::uint64_t siemen = 1;
+  std::vector<Strategia> strategiat{Strategia::Idle, Strategia::Halvin, Strategia::Jarkeva,
+                                    Strategia::Asiantuntija};
+  std::vector<Vaikeus> vaikeudet{Vaikeus::Helppo, Vaikeus::Normaali, Vaikeus::Vaikea};
+  fs::path peli = PELVANTO2_GAME_DIR;
+};
+
+[[noreturn]] void kaytto(const char* virhe) {
+  std::fprintf(stderr, "career-sim: %s\nusage: career-sim [--careers N] [--seasons M] [--seed S] "
+                       "[--strategy idle|cheapest|sensible|expert|all] "
+                       "[--difficulty Helppo|Normaali|Vaikea|all] [--game DIR]\n", virhe);
+  std::exit(2);
+}
+
+Valinnat lue(int argc, char** argv) {
+  Valinnat v;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) kaytto(("missing value for " + a).c_str());
+    const std::string arvo = argv[++i];
+    if (a == "--careers") v.urat = std::max(1, std::atoi(arvo.c_str()));
+    else if (a == "--seasons") v.kaudet = std::clamp(std::atoi(arvo.c_str()), 1, 100);
+    else if (a == "--seed") v.siemen = std::strtoull(arvo.c_str(), nullptr, 10);
+    else if (a == "--game") v.peli = arvo;
+    else if (a == "--strategy") {
+      if (arvo == "all") continue;
+      v.strategiat.clear();
+      for (Strategia s : {Strategia::Idle, Strategia::Halvin, Strategia::Jarkeva, Strategia::Asiantuntija})
+        if (arvo == nimi(s)) v.strategiat.push_back(s);
+      if (v.strategiat.empty()) kaytto(("unknown strategy " + arvo).c_str());
+    } else if (a == "--difficulty") {
+      if (arvo == "all") continue;
+      v.vaikeudet.clear();
+      for (Vaikeus d : {Vaikeus::Helppo, Vaikeus::Normaali, Vaikeus::Vaikea})
+        if (arvo == nimi(d)) v.vaikeudet.push_back(d);
+      if (v.vaikeudet.empty()) kaytto(("unknown difficulty " + arvo).c_str());
+    } else {
+      kaytto(("unknown option " + a).c_str());
+    }
+  }
+  return v;
+}
+
+// The installation's data, cars and sponsor logos in a scratch folder (the
+// other pictures stay out: nothing is drawn).
+fs::path raaputus(const fs::path& peli) {
+  const fs::path pohja = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  const fs::path kansio = pohja / ("pelvanto2-career-sim-" + std::to_string(::getpid()));
+  fs::remove_all(kansio);
+  fs::create_directories(kansio);
+  for (const char* osa : {"Data", "Autot", "kuvat/sponsorit"}) {
+    fs::create_directories((kansio / osa).parent_path());
+    fs::copy(files::resolveIn(peli, osa), kansio / osa, fs::copy_options::recursive);
+  }
+  return kansio;
+}
+
+double mediaani(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string osuus(int osa, int koko) {
+  if (koko == 0) return "–";
+  char b[32];
+  std::snprintf(b, sizeof b, "%.0f %% (%d/%d)", 100.0 * osa / koko, osa, koko);
+  return b;
+}
+
+void raportoi(Strategia s, Vaikeus d, const std::vector<UranTulos>& urat, int kaudet) {
+  std::printf("\n### %s, %s (%zu careers × %d seasons)\n\n", nimi(s), nimi(d), urat.size(), kaudet);
+  // Heats per series, first season's round 1 apart.
+  std::printf("| series | heats won | race days won |\n|---|---|---|\n");
+  for (int taso = 0; taso < 7; ++taso) {
+    int e = 0, v = 0, p = 0, pv = 0;
+    std::string sarjaNimi;
+    for (const UranTulos& u : urat)
+      for (const Kausi& k : u.kaudet)
+        if (sarjanTaso(k.sarja) == taso) e += k.erat, v += k.voitot, p += k.paivat, pv += k.paivaVoitot,
+                                          sarjaNimi = k.sarja;
+    if (e + p > 0) std::printf("| %s | %s | %s |\n", sarjaNimi.c_str(), osuus(v, e).c_str(), osuus(pv, p).c_str());
+  }
+  int k1e = 0, k1v = 0, ekatPaivat = 0, konkurssit = 0, virheet = 0;
+  std::vector<double> ylennys, loppu, rahat(kaudet, 0);
+  std::vector<std::vector<double>> rahaKausittain(kaudet);
+  for (const UranTulos& u : urat) {
+    konkurssit += u.konkurssi;
+    virheet += u.virheet;
+    if (!u.kaudet.empty()) {
+      k1e += u.kaudet[0].kierros1Erat;
+      k1v += u.kaudet[0].kierros1Voitot;
+      ekatPaivat += u.kaudet[0].paivaVoitot > 0;
+    }
+    double ylennetty = 99;
+    for (std::size_t i = 0; i < u.kaudet.size(); ++i) {
+      rahaKausittain[i].push_back(u.kaudet[i].rahaLopussa);
+      if (ylennetty == 99 && sarjanTaso(u.kaudet[i].sarjaSeuraavaksi) > 0) ylennetty = double(i + 1);
+    }
+    ylennys.push_back(ylennetty);
+    loppu.push_back(u.kaudet.empty() ? 0 : sarjanTaso(u.kaudet.back().sarjaSeuraavaksi));
+  }
+  std::printf("\n- first season, round-1 heats won: %s\n", osuus(k1v, k1e).c_str());
+  std::printf("- careers winning a race day in the first season: %s\n", osuus(ekatPaivat, int(urat.size())).c_str());
+  const double y = mediaani(ylennys);
+  if (y >= 99) std::printf("- promoted from 3 Divisioona (median season): never\n");
+  else std::printf("- promoted from 3 Divisioona (median season): %.1f\n", y);
+  int mm = 0;
+  for (double l : loppu) mm += l >= 6;
+  std::printf("- series after %d seasons (median level, 0 = 3 Divisioona, 6 = MM): %.1f; MM reached: %s\n",
+              kaudet, mediaani(loppu), osuus(mm, int(urat.size())).c_str());
+  std::printf("- bankruptcies: %d; faults met: %d\n", konkurssit, virheet);
+  std::printf("- money at season end (median):");
+  for (int i = 0; i < kaudet; ++i)
+    if (!rahaKausittain[i].empty()) std::printf(" %d: %.0f;", i + 1, mediaani(rahaKausittain[i]));
+  std::printf("\n");
+  std::vector<int> autot;
+  std::printf("- first car bought:");
+  std::vector<std::string> nimet;
+  for (const UranTulos& u : urat) nimet.push_back(u.auto_);
+  std::sort(nimet.begin(), nimet.end());
+  for (std::size_t i = 0; i < nimet.size();) {
+    std::size_t j = i;
+    while (j < nimet.size() && nimet[j] == nimet[i]) ++j;
+    std::printf(" %s ×%zu;", nimet[i].c_str(), j - i);
+    i = j;
+  }
+  std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Valinnat v = lue(argc, argv);
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  const fs::path kansio = raaputus(v.peli);
+  files::setInstallDir(kansio);
+  const auto alku = std::chrono::steady_clock::now();
+  const int yhteensa = int(v.strategiat.size() * v.vaikeudet.size()) * v.urat;
+  int pelattu = 0;
+  std::printf("## Career simulator: seed %llu\n", static_cast<unsigned long long>(v.siemen));
+  for (Strategia s : v.strategiat)
+    for (Vaikeus d : v.vaikeudet) {
+      std::vector<UranTulos> urat;
+      for (int i = 0; i < v.urat; ++i) {
+        Asetukset a{s, d, v.kaudet, v.siemen * 1000003 + std::uint64_t(i)};
+        urat.push_back(pelaaUra(a));
+        ++pelattu;
+        const double sek = std::chrono::duration<double>(std::chrono::steady_clock::now() - alku).count();
+        std::fprintf(stderr, "\r%d/%d careers, %.0f s", pelattu, yhteensa, sek);
+      }
+      raportoi(s, d, urat, v.kaudet);
+      std::fflush(stdout);
+    }
+  std::fprintf(stderr, "\n");
+  fs::remove_all(kansio);
+}
