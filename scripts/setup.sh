@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only those missing), then
-# configures and builds everything into build/game, content included.
+# configures and builds into build/game, content included: everything, or
+# with `game` only the four programs and the content (what ./play needs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,4 +33,8 @@ fi
 # Paths relative to the checkout in the cache key: another clone of the same
 # sources (a second checkout, a CI run) compiles nothing twice.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-cmake --build build
+if [ "${1:-}" = game ]; then
+  cmake --build build --target Pelvanto2 kisa asetukset editori content
+else
+  cmake --build build
+fi
