@@ -257,4 +257,21 @@ class Ura {
 
 UranTulos pelaaUra(const Asetukset& a) { return Ura(a).pelaa(); }
 
+std::vector<AutonArvio> arvioiAutot(const std::vector<int>& hpt, int kertoja) {
+  Pelitilanne t;
+  aloitaUusiTilanne(t, "Simulaattori", 1e9f);
+  std::vector<AutonArvio> arviot;
+  for (const std::string& nimi : tarjolla()) {
+    AutoTiedot a;
+    const std::optional<KisaAuto> k = katsoAuto(t, nimi, a);
+    if (!k) continue;
+    AutonArvio arvio{nimi, a.AutoHinta, a.Vuosimalli, k->Hp, k->Vaihteita, k->Vaihteistotyyppi, {}};
+    for (int hp : hpt) arvio.voitot.push_back(koeaja(*k, Ajotapa{}, hp, kertoja, 3).voitot);
+    arviot.push_back(arvio);
+  }
+  std::sort(arviot.begin(), arviot.end(),
+            [](const AutonArvio& x, const AutonArvio& y) { return x.hinta < y.hinta; });
+  return arviot;
+}
+
 }  // namespace sim

@@ -43,6 +43,16 @@ struct Asetukset {
 // scratch copy: its rosters and saves are rewritten).
 UranTulos pelaaUra(const Asetukset& a);
 
+// The dealer's cars as a player finds them on the strip: price, the power
+// figure and the share of races won against rivals of a given horsepower.
+struct AutonArvio {
+  std::string nimi;
+  int hinta = 0, vuosi = 0, hp = 0, vaihteet = 0;
+  std::string laatikko;
+  std::vector<int> voitot;  // out of `kertoja`, per rival in `hpt`
+};
+std::vector<AutonArvio> arvioiAutot(const std::vector<int>& hpt, int kertoja);
+
 // The series from the bottom up: 0 = "3 Divisioona" .. 6 = "MM".
 int sarjanTaso(const std::string& sarja);
 

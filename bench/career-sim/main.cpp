@@ -31,12 +31,13 @@ struct Valinnat {
                                     Strategia::Asiantuntija};
   std::vector<Vaikeus> vaikeudet{Vaikeus::Helppo, Vaikeus::Normaali, Vaikeus::Vaikea};
   fs::path peli = PELVANTO2_GAME_DIR;
+  bool autot = false;  // --cars: the dealer's cars on the strip, then end
 };
 
 [[noreturn]] void kaytto(const char* virhe) {
   std::fprintf(stderr, "career-sim: %s\nusage: career-sim [--careers N] [--seasons M] [--seed S] "
                        "[--strategy idle|cheapest|sensible|expert|all] "
-                       "[--difficulty Helppo|Normaali|Vaikea|all] [--game DIR]\n", virhe);
+                       "[--difficulty Helppo|Normaali|Vaikea|all] [--game DIR] [--cars]\n", virhe);
   std::exit(2);
 }
 
@@ -44,6 +45,10 @@ Valinnat lue(int argc, char** argv) {
   Valinnat v;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--cars") {
+      v.autot = true;
+      continue;
+    }
     if (i + 1 >= argc) kaytto(("missing value for " + a).c_str());
     const std::string arvo = argv[++i];
     if (a == "--careers") v.urat = std::max(1, std::atoi(arvo.c_str()));
@@ -157,6 +162,22 @@ void raportoi(Strategia s, Vaikeus d, const std::vector<UranTulos>& urat, int ka
   std::printf("\n");
 }
 
+void listaaAutot() {
+  const std::vector<int> hpt{50, 100, 149, 200, 300, 500, 750, 1100};
+  constexpr int Kertoja = 20;
+  std::printf("| car | price | year | power figure | gears | box |");
+  for (int hp : hpt) std::printf(" vs %d hp |", hp);
+  std::printf("\n|---|---|---|---|---|---|");
+  for (std::size_t i = 0; i < hpt.size(); ++i) std::printf("---|");
+  std::printf("\n");
+  for (const AutonArvio& a : arvioiAutot(hpt, Kertoja)) {
+    std::printf("| %s | %d | %d | %d | %d | %s |", a.nimi.c_str(), a.hinta, a.vuosi, a.hp, a.vaihteet,
+                a.laatikko.c_str());
+    for (int v : a.voitot) std::printf(" %d %% |", v * 100 / Kertoja);
+    std::printf("\n");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,6 +185,11 @@ int main(int argc, char** argv) {
   setenv("ALSOFT_DRIVERS", "null", 0);
   const fs::path kansio = raaputus(v.peli);
   files::setInstallDir(kansio);
+  if (v.autot) {
+    listaaAutot();
+    fs::remove_all(kansio);
+    return 0;
+  }
   const auto alku = std::chrono::steady_clock::now();
   const int yhteensa = int(v.strategiat.size() * v.vaikeudet.size()) * v.urat;
   int pelattu = 0;
