@@ -16,6 +16,8 @@ constexpr double px = TwipsPerPixel;  // position units per pixel
 
 const char* const Vihje = "Paina Shift näppäintä huijatakseen (Tarvitset koodin)";
 const char* const SammuiVihje = "Moottori sammui – paina ylös-nuolta";
+const char* const VaihtoVihje = "Vaihda ylös: välilyönti";
+const unsigned VaihtovaloPois = rgb(60, 20, 0), VaihtovaloPaalla = rgb(255, 170, 0);
 }  // namespace
 
 std::string kisakuvat::path(const std::string& name) {
@@ -111,6 +113,12 @@ void Kisa::buildRaceControls() {
   vaihde.font.points = 12;
   vaihde.foreColor = colors::Yellow;
 
+  // The shift light, at the top of the rev counter.
+  auto& vaihtovalo = add<PictureBox>("Vaihtovalo");
+  vaihtovalo.setContainer(&dial);
+  vaihtovalo.backColor = VaihtovaloPois;
+  vaihtovalo.move((layout::RevDialSize_px - 12) / 2 * px, 6 * px, 12 * px, 12 * px);
+
   auto& turpo = add<PictureBox>("Turpo");
   turpo.stretch = true;
   turpo.backColor = colors::Black;
@@ -144,6 +152,10 @@ void Kisa::buildRaceControls() {
   sammui.alignment = Align::Center;
   sammui.foreColor = colors::Yellow;
   sammui.visible = false;
+  auto& vaihda = label("Vaihda", VaihtoVihje, 250, 280, 300, 12);
+  vaihda.alignment = Align::Center;
+  vaihda.foreColor = colors::Yellow;
+  vaihda.visible = false;
 
   auto& vikat = add<ListBox>("Vikalista");
   vikat.move(560 * px, 40 * px, 220 * px, 80 * px);
@@ -197,6 +209,8 @@ void Kisa::findControls() {
   o_.ajat = &get<Label>("Ajat");
   o_.speed = &get<Label>("Speed");
   o_.sammui = &get<Label>("Sammui");
+  o_.vaihda = &get<Label>("Vaihda");
+  o_.vaihtovalo = &get<PictureBox>("Vaihtovalo");
   o_.lieska = &get<Image>("Lieska");
   o_.vikalista = &get<ListBox>("Vikalista");
   for (int pair = 0; pair < 5; ++pair)
@@ -248,6 +262,8 @@ void Kisa::syncScene() {
   o_.ajat->caption = sc.ajat;
   o_.speed->caption = sc.speed;
   o_.sammui->visible = sc.stallHintVisible;
+  o_.vaihda->visible = sc.shiftHintVisible;
+  o_.vaihtovalo->backColor = sc.shiftLight ? VaihtovaloPaalla : VaihtovaloPois;
   o_.ikkuna->visible = sc.panelVisible;
   o_.ikkuna->enabled = sc.panelEnabled;
   for (int i = 0; i < 2; ++i) {

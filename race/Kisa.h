@@ -94,7 +94,8 @@ class Kisa : public forms::Form, public RaceHost {
     forms::PictureBox *auto1, *auto2, *valot, *turpo, *ikkuna;
     std::array<forms::PictureBox*, 4> valo;
     forms::LineControl *tikku, *tikku2;
-    forms::Label *vaihdez, *ajat, *speed, *sammui;
+    forms::Label *vaihdez, *ajat, *speed, *sammui, *vaihda;
+    forms::PictureBox* vaihtovalo;
     forms::Image* lieska;
     forms::ListBox* vikalista;
     std::array<forms::Image*, 4> raita;             // Raita1..Raita4

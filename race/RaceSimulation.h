@@ -55,6 +55,10 @@ struct RaceScene {
   bool vikalistaVisible = false;
   bool raceScreenVisible = true;
   bool stallHintVisible = false;  // the engine stalled after the launch
+  // A manual car: the shift light on the rev counter is lit near the
+  // limiter, and the hint comes when the car sits at the limiter in gear.
+  bool shiftLight = false;
+  bool shiftHintVisible = false;
 };
 
 // The results board `Taulu`.
@@ -186,6 +190,8 @@ class RaceSimulation {
   static int opponentMarkPair(int hp2);
   // The opponent's engine sound by its horsepower.
   static std::string opponentEngine(double hp2);
+  // Ticks at the limiter before the shift hint shows.
+  static constexpr int ShiftHintTicks = 8;
   // Seconds per tick for the game-speed option (Säädöt/nopeus).
   static double tickPeriodFor(int nopeus);
 
@@ -203,6 +209,7 @@ class RaceSimulation {
   void startEngine();
   void stall();
   void engineSounds();
+  void shiftSigns();
   int sound(double v) const;  // a frequency, volume or pan from a real
   void readOpponent();
   void readOwnCar();
@@ -217,6 +224,7 @@ class RaceSimulation {
   bool resultWritten_ = false;
   bool flameFresh_ = false;  // the flame was lit during this tick
   bool over_ = false;
+  int limiterTicks_ = 0;  // ticks in a row a manual car has sat at its limiter
   int ticks_ = 0, finishTick_ = 0;
   // The light tree's timer on race time, in ms since Alku.
   int lightInterval_ = 0;

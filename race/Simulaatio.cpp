@@ -227,6 +227,19 @@ void RaceSimulation::engineTick() {
   flameFresh_ = false;
   // A car that stalled after the launch crawls until Up restarts it.
   scene.stallHintVisible = s.launched && !s.engineOn && s.running;
+  shiftSigns();
+}
+
+// A manual box changes up only on Space: a driver who keeps the throttle
+// down and waits sits at the limiter in first gear, so the rev counter
+// lights near the limiter and a hint says what to press once the car has
+// stayed there a moment.
+void RaceSimulation::shiftSigns() {
+  const bool canShift = s.gearboxType == "Manuaali" && s.launched && s.engineOn && s.running &&
+                        s.shiftCounter == 0 && s.gearNo < s.gears;
+  scene.shiftLight = canShift && s.rph >= s.rphMax * 0.9;
+  limiterTicks_ = canShift && s.rph >= s.rphMax * 0.95 ? limiterTicks_ + 1 : 0;
+  scene.shiftHintVisible = limiterTicks_ >= ShiftHintTicks;
 }
 
 void RaceSimulation::engineSounds() {

@@ -86,6 +86,37 @@ TEST(OwnCar, ManualGearboxChangesOnlyWhenSpaceIsReleased) {
   EXPECT_EQ(s.gearNo, 2);
 }
 
+// A manual car held at the limiter in gear: the shift light is lit at once,
+// the hint comes after a moment and goes with the change; an automatic
+// box never shows either.
+TEST(OwnCar, AManualCarAtTheLimiterShowsTheShiftLightAndTheHint) {
+  for (int scroll : {2, 1}) {
+    SCOPED_TRACE(scroll == 2 ? "manual" : "automatic");
+    fake::GreenRig rig([&](Paneeli& p) { p.scroll = scroll; });
+    RaceState& s = rig.race.s;
+    const RaceScene& sc = rig.race.scene;
+    s.launched = s.engineOn = true;
+    s.gearNo = 1;
+    s.shiftCounter = 0;
+    s.wheelspin = 0;
+    s.rph = 25.5f;
+    s.prevRph = 25;
+    s.drive = s.prevDrive = 50;
+    rig.hold(38);
+    fake::tick(rig.race);
+    EXPECT_EQ(sc.shiftLight, scroll == 2);
+    EXPECT_FALSE(sc.shiftHintVisible);
+    for (int i = 1; i < RaceSimulation::ShiftHintTicks; ++i) fake::tick(rig.race);
+    EXPECT_EQ(sc.shiftHintVisible, scroll == 2);
+    if (scroll == 1) continue;
+    rig.race.keyDown(32);
+    fake::tick(rig.race);
+    rig.release(32);
+    EXPECT_FALSE(sc.shiftLight);
+    EXPECT_FALSE(sc.shiftHintVisible);
+  }
+}
+
 TEST(OwnCar, AutomaticGearboxChangesAtTheLimiter) {
   fake::GreenRig rig;
   RaceState& s = rig.race.s;
