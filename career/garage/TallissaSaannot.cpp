@@ -243,7 +243,7 @@ Ulos ajaUlos(Pelitilanne& t, int valittu, const Kuva& kuva, Guard& g) {
   t.AutoKuva = kuva;
   t.TalliAutot.erase(t.TalliAutot.begin() + valittu);
   g.step([&] { PaivitaOmaAuto(t); });
-  ArvoOsat(t);
+  uudetOsaMainokset(t);
   return Ulos::Ajettu;
 }
 

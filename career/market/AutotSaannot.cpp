@@ -95,6 +95,6 @@ Osto ostaAuto(Pelitilanne& t, const std::string& nimi, const AutoTiedot& a, Kuva
   otaAutoKayttoon(t, nimi, a, std::move(kuva), r);
   t.Raha -= static_cast<float>(a.AutoHinta);
   g.step([&] { PaivitaOmaAuto(t); });
-  ArvoOsat(t);
+  uudetOsaMainokset(t);
   return Osto::Ostettu;
 }

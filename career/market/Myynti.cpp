@@ -85,10 +85,10 @@ Myynti::Myynti(Ruudut& r)
       "lehteen on ilmaista. Lehden irtonumeron hinta on 5; ";
   Takas.foreColor = Muste;
   onMouseMove = [this](int, int, double, double) { palautaKorostukset(); };
-  asetaMarkkinalehti(*this);
 }
 
-Myynti::~Myynti() { poistaMarkkinalehti(*this); }
+
+const Mainokset& Myynti::mainokset() const { return t.mainokset; }
 
 void Myynti::avaaRahaasioista(double vasen) {
   move(vasen, 0);
@@ -114,7 +114,7 @@ void Myynti::palautaKorostukset() {
 void Myynti::naytaMainokset() {
   otsikko.caption = autot_ ? "Autot:" : "Osat:";
   for (std::size_t i = 0; i < Mainoksia; ++i)
-    j[i]->caption = autot_ ? mainokset_.autot[i].teksti : mainokset_.osat[i].teksti;
+    j[i]->caption = autot_ ? t.mainokset.autot[i].teksti : t.mainokset.osat[i].teksti;
   App::get().invalidate();
 }
 
@@ -146,9 +146,9 @@ void Myynti::naytaAutot() {
 void Myynti::osta(int i) {
   const auto k = static_cast<std::size_t>(i);
   if (autot_)
-    ostaAuto(mainokset_.autot[k]);
+    ostaAuto(t.mainokset.autot[k]);
   else
-    ostaOsa(mainokset_.osat[k]);
+    ostaOsa(t.mainokset.osat[k]);
 }
 
 void Myynti::ostaAuto(const AutoMainos& m) {
@@ -171,7 +171,7 @@ void Myynti::ostaAuto(const AutoMainos& m) {
 
 void Myynti::arvoOsat() {
   Guard g;
-  g.step([&] { ArvoOsat(mainokset_, t, rng(), g); });
+  g.step([&] { ArvoOsat(t.mainokset, t, rng(), g); });
   if (visible()) naytaMainokset();
 }
 
@@ -181,9 +181,7 @@ void Myynti::ostaOsa(const OsaMainos& m) {
   if (tulos.ostettu) Ostos.addItem(m.osa);
 }
 
-void Myynti::markkinakierros() {
-  Guard g;
-  const Markkinakierros k = markkinaKierros(t, mainokset_, rng(), g);
+void Myynti::naytaKierros(const Markkinakierros& k) {
   for (const std::string& viesti : k.viestit) MsgBox(viesti);
   for (const std::string& rivi : k.historia) ruudut.ilmotus().lisaaHistoriaan(rivi);
   if (visible()) naytaMainokset();

@@ -1,9 +1,9 @@
 #pragma once
 // The sales paper: eight used-car or used-part advertisements (a click buys),
 // the player's own parts and cars on sale, and what was bought during this
-// visit. Opened from the money screen, which slides it in. It holds the
-// advertisements for the run and carries out the market's round after every
-// race (career/market/Markkinat.h), which draws them anew.
+// visit. Opened from the money screen, which slides it in. It shows the
+// record's advertisements and what the market's round after a race did
+// (career/market/Markkinat.h).
 #include <array>
 #include <string>
 #include <vector>
@@ -17,19 +17,17 @@ class Myynti : public Kohde {
  public:
   static constexpr KohdeId Id = KohdeId::Myynti;
   explicit Myynti(Ruudut& ruudut);
-  ~Myynti() override;
 
   // "Myynti lehti": the paper at left `vasen` with its lists emptied, shown
   // and opened on the car advertisements under a new title.
   void avaaRahaasioista(double vasen);
-  // The market's round after a race: new advertisements, the chance sales,
-  // a sponsor's call, the hub's screens closed and what happened noticed.
-  void markkinakierros();
-  // New part advertisements for the car in use (the dealer draws them after a sale).
+  // What the market's round did: its messages, its history lines, the
+  // hub's screens closed and, when something happened, the notice.
+  void naytaKierros(const Markkinakierros& k);
+  // New part advertisements for the car in use.
   void arvoOsat();
 
-  const Mainokset& mainokset() const { return mainokset_; }
-  bool omaTilanne(const Pelitilanne& p) const { return &p == &t; }
+  const Mainokset& mainokset() const;
   bool autotNakyvissa() const { return autot_; }
 
   forms::Label& LehdenNimi;
@@ -56,7 +54,6 @@ class Myynti : public Kohde {
   void ostaOsa(const OsaMainos& m);
   void palautaKorostukset();
 
-  Mainokset mainokset_;
   bool autot_ = true;  // "Autot:" shows, else "Osat:"
 };
 

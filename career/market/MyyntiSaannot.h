@@ -14,30 +14,11 @@
 
 #include "career/model/CarFiles.h"
 #include "career/model/Kuva.h"
+#include "career/model/Mainokset.h"
 
 class Guard;
 class Rnd;
 struct Pelitilanne;
-
-inline constexpr int Mainoksia = 8;
-
-struct AutoMainos {
-  std::string auto_;   // base name of a car of Autot
-  std::string teksti;
-  std::string hinta;   // whole number as digits
-};
-
-struct OsaMainos {
-  std::string osa;     // a catalogue entry; empty on a name-less advertisement
-  std::string teksti;
-  std::string hinta;
-  std::string laji;    // "moottori", "nokka-akseli", ...
-};
-
-struct Mainokset {
-  std::array<AutoMainos, Mainoksia> autot;
-  std::array<OsaMainos, Mainoksia> osat;
-};
 
 // The paper's eight titles and nine one-line advertisements.
 extern const std::array<const char*, 8> lehdenNimet;

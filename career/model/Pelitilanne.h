@@ -17,6 +17,7 @@
 #include "career/model/Catalogues.h"
 #include "career/model/Series.h"
 #include "career/model/Kuva.h"
+#include "career/model/Mainokset.h"
 
 class Rnd;
 
@@ -120,6 +121,7 @@ struct Pelitilanne {
   std::string KisaTyyppi;        // "Osakilpailu" or "Divisioona"
   Kuva SponKuva;                 // signed sponsor's logo; empty = none
   std::vector<std::string> Soitetut;  // rivals phoned since the last race
+  Mainokset mainokset;           // the sales paper's advertisements
 
   bool autoKaytossa() const { return !AutoKuva.empty(); }
   bool uraKaynnissa() const { return Vuosi != 0; }

@@ -237,7 +237,7 @@ bool kisapaivanLoppu(Kisapaiva& p, Pelitilanne& t, Rnd& r, Guard& g,
       g.step([&] { kaudenVaihto(); });
     }
     muidenSarjojenKisapaivat(t.Divisioona, r, g);
-    g.step([&] { markkinoidenKasittely(t); });
+    g.step([&] { p.markkinat = markkinoidenKasittely(t); });
   }
   automaattitallennus(t, g);
   return voitti;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "career/market/MyyntiSaannot.h"
 #include "career/season/Kisakaavio.h"
 #include "platform/Fault.h"
 
@@ -56,6 +57,8 @@ struct Kisapaiva {
   // A flag file could not be read on a tick; reported once until a tick
   // reads them again.
   bool lukuvikaIlmoitettu = false;
+  // What the market's round at the end of a league day did, for the screen.
+  Markkinakierros markkinat;
 };
 
 // ---- start ---------------------------------------------------------------------------
@@ -124,7 +127,8 @@ void muidenSarjojenKisapaivat(std::string_view divisioona, Rnd& r, Guard& g);
 // "Sulje" on the results board. A league day moves the calendar; after the
 // sixth race day of a season the tables are reloaded and `kaudenVaihto`
 // runs before the other series race; then the market processes its items.
-// A cup day changes neither the calendar nor any roster. Both end with the
+// The market's outcome is left in `p.markkinat`. A cup day changes neither
+// the calendar nor any roster. Both end with the
 // automatic save when the "autosave" option is on. True when the player won
 // the day.
 bool kisapaivanLoppu(Kisapaiva& p, Pelitilanne& t, Rnd& r, Guard& g,

@@ -6,6 +6,7 @@
 #include "career/menu/Ilmotus.h"
 #include "career/menu/ValikkoSaannot.h"
 #include "career/model/Pelitilanne.h"
+#include "career/market/Myynti.h"
 #include "career/season/KaudenVaihto.h"
 #include "career/season/KisaTilaus.h"
 #include "career/season/Lehti.h"
@@ -246,6 +247,7 @@ void Sijoitus::KisapaivanLoppu() {
   const bool cup = paiva_.SarjaTunnus == CupinTunnus;
   Guard g;
   const bool voitti = kisapaivanLoppu(paiva_, t, rng(), g, [this] { kaudenVaihto(); });
+  if (!cup) ruudut.ruutu<Myynti>().naytaKierros(paiva_.markkinat);
   if (cup) {
     if (osakilpailuPaattyi) osakilpailuPaattyi(voitti);
     Kohde& cupit = ruudut.kohde(KohdeId::Osakilpailut);

@@ -6,6 +6,7 @@
 #include "career/Ruutuosat.h"
 #include "career/KuvaNaytto.h"
 #include "career/market/Markkinat.h"
+#include "career/market/Myynti.h"
 #include "career/menu/Valikko.h"
 #include "career/menu/Ilmotus.h"
 #include "career/model/Pelitilanne.h"
@@ -159,7 +160,7 @@ void Tilanne::lataa() {
   if (ruudut.aloitus().visible()) valikkoon();
   if (std::optional<ÄänetDat> d = lueÄänetDat(g); d && d->musiikki && äänet().asetukset.MusaPaalla)
     äänet().soitabiisi();
-  g.step([&] { markkinoidenKasittely(t); });
+  g.step([&] { ruudut.ruutu<Myynti>().naytaKierros(markkinoidenKasittely(t)); });
   ruudut.ilmotus().hide();
   g.step([&] { PaivitaOmaAuto(t); });
   if (avattu) ruudut.ilmotus().Ilmoita("Tilanne avattu onnistuneesti");

@@ -3,6 +3,7 @@
 
 #include "career/garage/Tek.h"
 #include "career/market/Markkinat.h"
+#include "career/market/Myynti.h"
 #include "career/market/Sponsoritarjous.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Pohja.h"
@@ -99,7 +100,7 @@ void UusiTilanne(Ruudut& r) {
     vaihe(r, g);
   }
   a.kasvataLatausta(LatausAskel);
-  g.step([&] { markkinoidenKasittely(t); });
+  g.step([&] { r.ruutu<Myynti>().naytaKierros(markkinoidenKasittely(t)); });
   g.step([&] { avaaValikko(r); });
 }
 

@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "career/market/Markkinat.h"
 #include "career/market/MyyntiSaannot.h"
 #include "career/model/Pelitilanne.h"
 #include "common/Rnd.h"
@@ -242,6 +243,25 @@ TEST_F(MyyntiTest, QuietRoundReportsNothing) {
   int hiljaisia = 0;
   for (int i = 0; i < 20; ++i) hiljaisia += !markkinaKierros(t, m, r, g).tapahtui;
   EXPECT_GE(hiljaisia, 19);
+}
+
+}  // namespace
+
+namespace {
+
+// The round as the race day's end runs it, with no sales paper on screen:
+// it draws the record's advertisements, clears the phoned rivals and sells.
+TEST_F(MyyntiTest, TheRecordsRoundRunsWithoutThePapersScreen) {
+  t.MyytavatOsat = {{"Iso turbo", "2000"}};
+  t.Sponsorit.assign(1000, {"S", "10"});
+  t.Soitetut = {"Jokunen"};
+  Markkinakierros k;
+  for (int i = 0; i < 100 && !t.MyytavatOsat.empty(); ++i) k = markkinoidenKasittely(t);
+  EXPECT_TRUE(t.MyytavatOsat.empty());
+  EXPECT_EQ(t.Raha, 12000);
+  EXPECT_TRUE(k.tapahtui);
+  EXPECT_TRUE(t.Soitetut.empty());
+  for (const AutoMainos& a : t.mainokset.autot) EXPECT_FALSE(a.auto_.empty());
 }
 
 }  // namespace

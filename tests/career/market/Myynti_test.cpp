@@ -99,7 +99,7 @@ TEST_F(MyyntiRuutuTest, OwnItemsOnSaleAreListed) {
 
 TEST_F(MyyntiRuutuTest, SaleAfterARaceIsNoticedWithItsHistoryLine) {
   t.MyytavatOsat = {{"Iso turbo", "2000"}};
-  for (int i = 0; i < 100 && !t.MyytavatOsat.empty(); ++i) markkinoidenKasittely(t);
+  for (int i = 0; i < 100 && !t.MyytavatOsat.empty(); ++i) lehti.naytaKierros(markkinoidenKasittely(t));
   ASSERT_TRUE(t.MyytavatOsat.empty());
   EXPECT_EQ(t.Raha, 12000);
   Ilmotus& box = ruudut.ilmotus();
