@@ -103,6 +103,22 @@ TEST(Parannus, TheExpertImprovesTheCarOnTheStrip) {
   EXPECT_GT(p.hpNyt, p.hpEnnen);
 }
 
+TEST(Parannus, ABiggerEngineComesWithTheHeadItsCylindersNeed) {
+  // No turbo or cooler on this body: the engine is where the power is. The
+  // six-cylinder engine refuses the four-cylinder head, so the purchase is
+  // the engine and a twelve-valve head; the rest that came off goes back on.
+  Talli s(30000);
+  s.t.OsaRaja = {9, 3, 6, 14, 9, 6, 0, 0, 5, 6, 5, 10, 10, 4};
+  const Parannukset p = s.paranna(0, Tapa::Jarkeva);
+  odotaKunnossa(s, p, 30000, 0);
+  EXPECT_EQ(s.t.Osa[luokka::Moottori], "2.0l-s6");
+  EXPECT_EQ(s.t.Osa[luokka::Kansi], "12-venttiilinen");
+  EXPECT_TRUE(std::ranges::count(p.ostot, "2.0l-s6 + 12-venttiilinen"));
+  for (const char* vanha : {"1.6l-s4", "8-venttiilinen"})
+    EXPECT_TRUE(std::ranges::count(s.t.Varaosat, vanha)) << vanha << " stays among the spares";
+  EXPECT_TRUE(s.t.Osa[luokka::Turbo].empty());
+}
+
 TEST(Parannus, ACarThatCannotRaceIsLeftAlone) {
   Talli s(20000);
   s.t.Osa[luokka::Nokka].clear();
