@@ -202,19 +202,37 @@ void saada(Pelitilanne& u) {
   }
 }
 
-// The tyre pressure, judged on the strip: it trades power for grip. The
-// screen's gauge starts at 1.0 bar each time it opens.
-void saadaPaine(Pelitilanne& t, const Tuomari& tuomari) {
-  if (saadonEste(t, SaatoKohta::Renkaat)) return;
-  float paras = t.Rengaspaine;
+// A setting only the strip can judge, tried at each value in `arvot`; the
+// value that races best stays (the current one on a tie).
+template <class Aseta>
+void saadaRadalla(Pelitilanne& t, const Tuomari& tuomari, const std::vector<int>& arvot, int nyt,
+                  Aseta aseta) {
+  int paras = nyt;
   double parasArvo = tuomari.kisa(t);
-  for (int p : askeleet(10, paineAlas, paineYlos)) {
-    t.Rengaspaine = static_cast<float>(p) / 10;
-    const double a = tuomari.kisa(t);
-    if (a > parasArvo) parasArvo = a, paras = t.Rengaspaine;
+  for (int a : arvot) {
+    aseta(a);
+    const double arvo = tuomari.kisa(t);
+    if (arvo > parasArvo) parasArvo = arvo, paras = a;
   }
-  t.Rengaspaine = paras;
+  aseta(paras);
   laskeTekniikka(t);
+}
+
+// The tyre pressure trades power for grip, and the rev limiter (once the
+// workshop has freed it) trades pull in each gear for revs: the expert tries
+// them on the strip. The screen's gauges start at 1.0 bar and 6000 rpm each
+// time it opens; the limiter goes round in steps of 500.
+void saadaRadalla(Pelitilanne& t, const Tuomari& tuomari) {
+  if (!saadonEste(t, SaatoKohta::Renkaat))
+    saadaRadalla(t, tuomari, askeleet(10, paineAlas, paineYlos),
+                 static_cast<int>(t.Rengaspaine * 10 + 0.5f),
+                 [&](int p) { t.Rengaspaine = static_cast<float>(p) / 10; });
+  if (t.Tyostetty[tyosto::PoistaKierrostenRajoitin]) {
+    std::vector<int> rajat{6000};
+    for (int r = seuraavaRaja(6000); r != rajat.front(); r = seuraavaRaja(r)) rajat.push_back(r);
+    saadaRadalla(t, tuomari, rajat, t.Rajoitin * 250,
+                 [&](int rpm) { t.Rajoitin = rajoitinKoodi(rpm); });
+  }
 }
 
 // ---- the purchases on offer -------------------------------------------------------------------
@@ -377,7 +395,7 @@ Parannukset paranna(Pelitilanne& t, Rnd& r, Guard& g, float varaus, Tapa tapa) {
       p.ostot.push_back(kuvaus(*paras.m));
       nyt = paras.arvo;
     }
-    if (tapa == Tapa::Asiantuntija && (!p.ostot.empty() || t.Rengaspaine == 0)) saadaPaine(t, tuomari);
+    if (tapa == Tapa::Asiantuntija && (!p.ostot.empty() || t.Rengaspaine == 0)) saadaRadalla(t, tuomari);
   });
   laskeTekniikka(t);
   p.kulutettu = alussa - t.Raha;

@@ -103,6 +103,25 @@ TEST(Parannus, TheExpertImprovesTheCarOnTheStrip) {
   EXPECT_GT(p.hpNyt, p.hpEnnen);
 }
 
+TEST(Parannus, TheExpertTurnsOnlyTheSettingsItsCarAllows) {
+  // Nothing to spend: only the settings change. The gauges reach 0.4..3.2
+  // bar in steps of 0.2 and 5500..10000 rpm in steps of 500.
+  for (const bool vapaa : {false, true}) {
+    SCOPED_TRACE(vapaa);
+    Talli s(1000);
+    s.t.Tyostetty[tyosto::PoistaKierrostenRajoitin] = vapaa;
+    const Parannukset p = s.paranna(1000, Tapa::Asiantuntija);
+    odotaKunnossa(s, p, 1000, 1000);
+    EXPECT_TRUE(p.ostot.empty());
+    const int paine = static_cast<int>(s.t.Rengaspaine * 10 + 0.5f);
+    EXPECT_TRUE(paine >= 4 && paine <= 32 && paine % 2 == 0) << paine;
+    if (vapaa)
+      EXPECT_TRUE(s.t.Rajoitin >= 22 && s.t.Rajoitin <= 40 && s.t.Rajoitin % 2 == 0) << s.t.Rajoitin;
+    else
+      EXPECT_EQ(s.t.Rajoitin, 26);
+  }
+}
+
 TEST(Parannus, ABiggerEngineComesWithTheHeadItsCylindersNeed) {
   // No turbo or cooler on this body: the engine is where the power is. The
   // six-cylinder engine refuses the four-cylinder head, so the purchase is
