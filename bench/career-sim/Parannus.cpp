@@ -88,7 +88,8 @@ bool asenna(Pelitilanne& u, const std::string& osa, Rnd& r) {
 // room, then the workshop. False when a step is refused.
 bool tee(Pelitilanne& u, Kauppa& kauppa, const Muutos& m, Rnd& r) {
   for (const Osa& o : m.osat)
-    if (osta(u, kauppa, luokanAvain(o.luokka), o.nimi, o.hinta).tulos != Osto::Ostettu) return false;
+    if (osta(u, kauppa, luokanAvain(o.luokka), o.nimi, o.hinta).tulos != Osto::Ostettu)
+      return false;
   std::vector<std::string> irti;
   for (const Osa& o : m.osat) {
     for (const IrrotusAskel& a : irrotusAskeleet(u, o.luokka)) {
@@ -164,10 +165,10 @@ std::vector<int> askeleet(int alku, Alas alas, Ylos ylos) {
   return v;
 }
 
-// Sets one setting to the value among `arvot` the measure likes best.
-template <class Aseta>
-void parasArvo(Pelitilanne& u, const std::vector<int>& arvot, Aseta aseta,
-               double (*mittari)(Pelitilanne&)) {
+// Sets one setting to the value among `arvot` the measure likes best; on a
+// tie the value that stays is the one tried first.
+template <class Aseta, class Mittari>
+void parasArvo(Pelitilanne& u, const std::vector<int>& arvot, Aseta aseta, Mittari mittari) {
   int paras = arvot.front();
   double parasArvo = -1e18;
   for (int a : arvot) {
@@ -202,20 +203,14 @@ void saada(Pelitilanne& u) {
   }
 }
 
-// A setting only the strip can judge, tried at each value in `arvot`; the
-// value that races best stays (the current one on a tie).
+// A setting only the strip can judge: the current value stays on a tie, when
+// the screen can show it at all.
 template <class Aseta>
-void saadaRadalla(Pelitilanne& t, const Tuomari& tuomari, const std::vector<int>& arvot, int nyt,
+void saadaRadalla(Pelitilanne& t, const Tuomari& tuomari, std::vector<int> arvot, int nyt,
                   Aseta aseta) {
-  int paras = nyt;
-  double parasArvo = tuomari.kisa(t);
-  for (int a : arvot) {
-    aseta(a);
-    const double arvo = tuomari.kisa(t);
-    if (arvo > parasArvo) parasArvo = arvo, paras = a;
-  }
-  aseta(paras);
-  laskeTekniikka(t);
+  if (const auto i = std::ranges::find(arvot, nyt); i != arvot.end())
+    std::rotate(arvot.begin(), i, i + 1);
+  parasArvo(t, arvot, aseta, [&](Pelitilanne& u) { return tuomari.kisa(u); });
 }
 
 // The tyre pressure trades power for grip, and the rev limiter (once the
@@ -286,7 +281,8 @@ int sarjanHp(const Pelitilanne& t) {
     const std::string& hp = rivi[sarake::Hp];
     int arvo = 0;
     const auto [p, ec] = std::from_chars(hp.data(), hp.data() + hp.size(), arvo);
-    if (ec != std::errc{} || rivi[sarake::Nimi] == t.PelaajanNimi || arvo <= 0 || arvo > 10000) continue;
+    if (ec != std::errc{} || rivi[sarake::Nimi] == t.PelaajanNimi || arvo <= 0 || arvo > 10000)
+      continue;
     summa += arvo;
     ++n;
   }
@@ -379,7 +375,8 @@ Parannukset paranna(Pelitilanne& t, Rnd& r, Guard& g, float varaus, Tapa tapa) {
       const Arvio ennen = arvioi(t);
       std::vector<std::pair<Arvio, const Muutos*>> toimivat;
       for (const Muutos& m : tarjolla)
-        if (std::optional<Pelitilanne> u = kokeile(t, kauppa, m, r)) toimivat.push_back({arvioi(*u), &m});
+        if (std::optional<Pelitilanne> u = kokeile(t, kauppa, m, r))
+          toimivat.push_back({arvioi(*u), &m});
       Valinta paras;
       if (tapa == Tapa::Jarkeva) {
         for (const auto& [a, m] : toimivat) paras.harkitse(*m, a.teho, nyt);
@@ -395,7 +392,8 @@ Parannukset paranna(Pelitilanne& t, Rnd& r, Guard& g, float varaus, Tapa tapa) {
       p.ostot.push_back(kuvaus(*paras.m));
       nyt = paras.arvo;
     }
-    if (tapa == Tapa::Asiantuntija && (!p.ostot.empty() || t.Rengaspaine == 0)) saadaRadalla(t, tuomari);
+    if (tapa == Tapa::Asiantuntija && (!p.ostot.empty() || t.Rengaspaine == 0))
+      saadaRadalla(t, tuomari);
   });
   laskeTekniikka(t);
   p.kulutettu = alussa - t.Raha;

@@ -64,7 +64,8 @@ TEST(Parannus, SpendsOnlyAboveTheReserveAndKeepsTheCarReady) {
   for (const Tapaus c : {Tapaus{Tapa::Jarkeva, 3000, 1000}, Tapaus{Tapa::Jarkeva, 40000, 2500},
                          Tapaus{Tapa::Jarkeva, 600, 800}, Tapaus{Tapa::Asiantuntija, 9000, 1500},
                          Tapaus{Tapa::Asiantuntija, 400, 1000}}) {
-    SCOPED_TRACE(testing::Message() << int(c.tapa) << " money " << c.raha << " reserve " << c.varaus);
+    SCOPED_TRACE(testing::Message()
+                 << int(c.tapa) << " money " << c.raha << " reserve " << c.varaus);
     Talli s(c.raha);
     const Parannukset p = s.paranna(c.varaus, c.tapa);
     odotaKunnossa(s, p, c.raha, c.varaus);
@@ -116,7 +117,8 @@ TEST(Parannus, TheExpertTurnsOnlyTheSettingsItsCarAllows) {
     const int paine = static_cast<int>(s.t.Rengaspaine * 10 + 0.5f);
     EXPECT_TRUE(paine >= 4 && paine <= 32 && paine % 2 == 0) << paine;
     if (vapaa)
-      EXPECT_TRUE(s.t.Rajoitin >= 22 && s.t.Rajoitin <= 40 && s.t.Rajoitin % 2 == 0) << s.t.Rajoitin;
+      EXPECT_TRUE(s.t.Rajoitin >= 22 && s.t.Rajoitin <= 40 && s.t.Rajoitin % 2 == 0)
+          << s.t.Rajoitin;
     else
       EXPECT_EQ(s.t.Rajoitin, 26);
   }
