@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "bench/career-sim/Parannus.h"
 #include "career/market/AutotSaannot.h"
 #include "career/market/Sponsoritarjous.h"
 #include "career/model/CarFiles.h"
@@ -187,6 +188,7 @@ class Ura {
     bool vaihtui = false;
     kausi_ = &k;
     for (int paiva = 0; paiva < 12 && !vaihtui && !tulos_.konkurssi; ++paiva) {
+      paranna(k);
       const bool voitti = pelaaKisapaiva([&] {
         vaihtui = true;
         g_.step([&] { KaudenVaihto(t_, r_, g_); });
@@ -196,9 +198,21 @@ class Ura {
       if (t_.Raha < 0) tulos_.konkurssi = true;
     }
     k.rahaLopussa = t_.Raha;
+    laskeTekniikka(t_);
+    k.hpLopussa = t_.Hp;
     k.sarjaSeuraavaksi = t_.Divisioona;
     tulos_.kaudet.push_back(k);
     kausi_ = nullptr;
+  }
+
+  // The shop, garage and workshop before a race day. A league race day asks
+  // no entry fee, so nothing is kept back for it.
+  void paranna(Kausi& k) {
+    if (a_.strategia != Strategia::Jarkeva && a_.strategia != Strategia::Asiantuntija) return;
+    const Tapa tapa = a_.strategia == Strategia::Jarkeva ? Tapa::Jarkeva : Tapa::Asiantuntija;
+    const Parannukset p = sim::paranna(t_, r_, g_, 0, tapa);
+    k.parannuksiin += p.kulutettu;
+    k.ostot.insert(k.ostot.end(), p.ostot.begin(), p.ostot.end());
   }
 
   // One league race day, heat by heat as the season screen runs it.

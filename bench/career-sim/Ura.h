@@ -22,6 +22,9 @@ struct Kausi {
   int kierros1Erat = 0, kierros1Voitot = 0;
   int paivat = 0, paivaVoitot = 0;  // race days and race days won
   float rahaLopussa = 0;
+  float parannuksiin = 0;           // money spent on the car between race days
+  int hpLopussa = 0;                // the power figure at the season's end
+  std::vector<std::string> ostot;  // parts bought and machining done
   std::string sarjaSeuraavaksi;  // after the season change
 };
 

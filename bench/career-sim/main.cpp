@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -147,6 +148,29 @@ void raportoi(Strategia s, Vaikeus d, const std::vector<UranTulos>& urat, int ka
   std::printf("- money at season end (median):");
   for (int i = 0; i < kaudet; ++i)
     if (!rahaKausittain[i].empty()) std::printf(" %d: %.0f;", i + 1, mediaani(rahaKausittain[i]));
+  std::printf("\n");
+  // What the upgrading strategies did with the money: spent and power figure
+  // per season (medians), and their most frequent purchases.
+  std::map<std::string, int> ostot;
+  std::printf("- spent on upgrades, power figure at season end (median):");
+  for (int i = 0; i < kaudet; ++i) {
+    std::vector<double> kulut, hp;
+    for (const UranTulos& u : urat) {
+      if (std::size_t(i) >= u.kaudet.size()) continue;
+      kulut.push_back(u.kaudet[i].parannuksiin);
+      hp.push_back(u.kaudet[i].hpLopussa);
+    }
+    if (!kulut.empty()) std::printf(" %d: %.0f, %.0f hp;", i + 1, mediaani(kulut), mediaani(hp));
+  }
+  for (const UranTulos& u : urat)
+    for (const Kausi& k : u.kaudet)
+      for (const std::string& o : k.ostot) ++ostot[o];
+  std::vector<std::pair<int, std::string>> yleisimmat;
+  for (const auto& [o, n] : ostot) yleisimmat.push_back({-n, o});
+  std::sort(yleisimmat.begin(), yleisimmat.end());
+  if (!yleisimmat.empty()) std::printf("\n- most bought:");
+  for (std::size_t i = 0; i < yleisimmat.size() && i < 12; ++i)
+    std::printf(" %s ×%d;", yleisimmat[i].second.c_str(), -yleisimmat[i].first);
   std::printf("\n");
   std::vector<int> autot;
   std::printf("- first car bought:");

@@ -1,0 +1,31 @@
+#pragma once
+// What a player does to the car between race days: buys parts in the parts
+// shop and fits them in the garage, has the workshop machine the engine, and
+// sets the adjustments, all through the career's own rules, clicks in the
+// order the screens run them.
+#include <string>
+#include <vector>
+
+struct Pelitilanne;
+class Guard;
+class Rnd;
+
+namespace sim {
+
+enum class Tapa {
+  Jarkeva,       // the purchase that raises the power figure most per coin
+  Asiantuntija,  // the purchase that gains most on the strip per coin
+};
+
+struct Parannukset {
+  std::vector<std::string> ostot;  // parts bought and machining done, in order
+  float kulutettu = 0;             // money spent
+  int hpEnnen = 0, hpNyt = 0;      // the power figure before and after
+};
+
+// Spends the money above `varaus` on the car in use, one purchase at a time,
+// while a purchase that improves the car is affordable. The car stays ready
+// to race; a car that is not ready, or no car, is left as it is.
+Parannukset paranna(Pelitilanne& t, Rnd& r, Guard& g, float varaus, Tapa tapa);
+
+}  // namespace sim
