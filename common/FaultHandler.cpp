@@ -1,5 +1,7 @@
 #include "common/FaultHandler.h"
 
+#include "common/Guard.h"
+
 #include <vector>
 
 #include "platform/forms/App.h"
@@ -137,3 +139,9 @@ void FaultHandler::handle(const Fault& f) {
 }
 
 void handleFault(const Fault& f) { FaultHandler::get().handle(f); }
+
+// A program that links the fault dialog gives it every default guard, from
+// before main() on.
+namespace {
+const bool installed = (setFaultSink(&handleFault), true);
+}  // namespace

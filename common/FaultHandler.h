@@ -5,6 +5,7 @@
 // ends the program at the 10000th or when the player refuses to go on.
 // Dialogs and the end of the program go through the forms layer, so tests
 // answer them and see the end without their process exiting.
+#include "platform/WindowOnly.h"
 #include <functional>
 #include <string>
 

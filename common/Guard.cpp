@@ -1,5 +1,6 @@
 #include "common/Guard.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
@@ -29,9 +30,21 @@ Fault toFault(std::exception_ptr e) {
   }
 }
 
+namespace {
+
+void toStandardError(const Fault& f) { std::fprintf(stderr, "fault %d: %s\n", f.code(), f.what()); }
+
+FaultSink sink = &toStandardError;
+
+}  // namespace
+
+void setFaultSink(FaultSink s) { sink = s ? s : &toStandardError; }
+FaultSink faultSink() { return sink; }
+
 Guard::Guard(std::function<void(const Fault&)> onFault) : onFault_(std::move(onFault)) {}
 
 void Guard::faulted(const Fault& f) {
   ++faults_;
   if (onFault_) onFault_(f);
+  else sink(f);
 }

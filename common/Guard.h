@@ -12,7 +12,6 @@
 #include <functional>
 #include <utility>
 
-#include "common/FaultHandler.h"
 #include "platform/Fault.h"
 
 // The fault code an exception stands for (std::out_of_range 9, bad_alloc 7,
@@ -20,10 +19,17 @@
 // file and 75 otherwise, any other 5; a Fault keeps its own code).
 Fault toFault(std::exception_ptr e);
 
+// Where the faults of a default guard go. A program with a window has its
+// fault dialog here (linking common/FaultHandler installs it); without one,
+// a fault is written to standard error.
+using FaultSink = void (*)(const Fault&);
+void setFaultSink(FaultSink sink);
+FaultSink faultSink();
+
 class Guard {
  public:
   // Faults go to the program's fault handler.
-  Guard() : Guard(&handleFault) {}
+  Guard() = default;
   // onFault replaces the default handling (the fault handler), for procedures
   // that say something of their own before handing the fault on.
   explicit Guard(std::function<void(const Fault&)> onFault);
@@ -51,6 +57,6 @@ class Guard {
 
  private:
   void faulted(const Fault& f);
-  std::function<void(const Fault&)> onFault_;
+  std::function<void(const Fault&)> onFault_;  // empty: the program's sink
   int faults_ = 0;
 };

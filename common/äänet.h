@@ -27,6 +27,7 @@
 //   äänet().asetaMoottoriäänet(engineSound, engineSound2);
 //   äänet().ÄäniMääritykset();
 // and ends with äänet().SammutaMasiina().
+#include "platform/WindowOnly.h"
 #include <filesystem>
 #include <memory>
 #include <optional>

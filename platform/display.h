@@ -1,5 +1,6 @@
 #pragma once
 // Display modes of the screen the window is on, through SDL.
+#include "platform/WindowOnly.h"
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "career/Ruudut.h"
 #include "career/menu/Ilmotus.h"
 #include "career/model/Pelitilanne.h"
+#include "career/season/KisaLahto.h"
 #include "career/season/KisaTilaus.h"
 #include "career/season/Sijoitus.h"
 #include "common/Guard.h"

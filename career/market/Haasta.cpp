@@ -6,6 +6,7 @@
 #include "career/Ruudut.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/Kisat.h"
+#include "career/season/KisaLahto.h"
 #include "career/season/KisaTilaus.h"
 #include "career/season/Rosters.h"
 #include "career/season/Sijoitus.h"

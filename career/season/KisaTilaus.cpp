@@ -10,9 +10,7 @@
 #include "common/PrintForm.h"
 #include "common/PrintFormReader.h"
 #include "common/Rnd.h"
-#include "common/äänet.h"
 #include "platform/files.h"
-#include "platform/process.h"
 
 namespace {
 
@@ -39,10 +37,6 @@ void kirjoitaRata(const Pelitilanne& t, Rnd& r) {
   tallenna("ratatiedot.tmp", rata.lines());
 }
 
-void asetaMusiikki(int voimakkuus) {
-  Äänet& a = äänet();
-  a.Asetukset(static_cast<int>(a.MusaKanava), -1, voimakkuus, -101);
-}
 
 }  // namespace
 
@@ -120,17 +114,4 @@ void kirjoitaKisatilaus(Pelitilanne& t, Rnd& r) {
   kirjoitaRata(t, r);
 }
 
-void Kisa(Pelitilanne& t, Rnd& r) {
-  kirjoitaKisatilaus(t, r);
-  const ÄäniAsetukset& a = äänet().asetukset;
-  if (a.MusaPaalla) asetaMusiikki(a.MusaVoimakkuus / 2);
-  kirjoitaLippu("äänentaso.tmp", false);
-  process::start(files::resolve("Data\\kisa"));
-}
-
-bool musiikkiPalautettava() { return äänet().asetukset.MusaPaalla && lueLippu("äänentaso.tmp"); }
-
-void palautaMusiikki() {
-  asetaMusiikki(äänet().asetukset.MusaVoimakkuus);
-  kirjoitaLippu("äänentaso.tmp", false);
-}
+bool tauluNaytetty() { return lueLippu("äänentaso.tmp"); }

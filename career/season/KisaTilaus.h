@@ -43,17 +43,11 @@ double rataKerroin(std::string_view divisioona);
 // The car in use as the race order carries it (its figures as computed last).
 KisaAuto kisaAuto(const Pelitilanne& t);
 
-// The launcher: recomputes the car's figures, writes the car, the pictures,
-// the track and the music flag (halving the music while the race runs) and
-// starts `Data\kisa` without waiting. The opponent and wear files are the
-// caller's. A file that cannot be written or a race program that cannot be
-// started throws its fault.
-void Kisa(Pelitilanne& t, Rnd& r);
-// The part of the launcher that only writes files (no music, no start).
+// The race order's files: recomputes the car's figures, writes the car, the
+// pictures and the track (the opponent and wear files are the caller's). A
+// file that cannot be written throws its fault. The launcher that starts
+// the race with them is career/season/KisaLahto.h.
 void kirjoitaKisatilaus(Pelitilanne& t, Rnd& r);
-
-// Music is on and the race program has shown its results board
-// (`äänentaso.tmp` "True"); throws the fault of an unreadable flag.
-bool musiikkiPalautettava();
-// The music back to its full volume and the flag back to "False".
-void palautaMusiikki();
+// The race program has shown its results board (`äänentaso.tmp` "True");
+// throws the fault of an unreadable flag.
+bool tauluNaytetty();

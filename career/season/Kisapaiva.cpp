@@ -58,10 +58,10 @@ struct Liput {
   bool voitto = false;
 };
 
-std::optional<Fault> luePalat(Liput& l) {
+std::optional<Fault> luePalat(Liput& l, bool musiikki) {
   try {
     l.ajettu = lueLippu("ajettu.tmp");
-    l.musiikki = musiikkiPalautettava();
+    l.musiikki = musiikki && tauluNaytetty();
     l.voitto = lueLippu("voitto.tmp");
   } catch (const std::exception&) {
     return toFault(std::current_exception());
@@ -166,7 +166,7 @@ Tikki tikki(Kisapaiva& p, Pelitilanne& t, Rnd& r) {
   Tikki tulos;
   if (p.kaavio.paivaOhi() || p.kenttaVirheellinen) return tulos;
   Liput liput;
-  if (auto vika = luePalat(liput)) {
+  if (auto vika = luePalat(liput, p.musiikki)) {
     tulos.tila = Tikki::Lukuvika;
     if (!p.lukuvikaIlmoitettu) tulos.vika = vika;
     p.lukuvikaIlmoitettu = true;
@@ -175,7 +175,7 @@ Tikki tikki(Kisapaiva& p, Pelitilanne& t, Rnd& r) {
   p.lukuvikaIlmoitettu = false;
   p.Ajettu = liput.ajettu;
   if (liput.musiikki) {
-    palautaMusiikki();
+    kirjoitaLippu("äänentaso.tmp", false);
     tulos.musiikkiTaysille = true;
   }
   bool jatka = p.Ajettu;

@@ -57,6 +57,9 @@ struct Kisapaiva {
   // A flag file could not be read on a tick; reported once until a tick
   // reads them again.
   bool lukuvikaIlmoitettu = false;
+  // Music plays: the tick reads the race's board flag, and when the board is
+  // up clears it and says so (the screen brings the music back to full).
+  bool musiikki = false;
   // What the market's round at the end of a league day did, for the screen.
   Markkinakierros markkinat;
 };

@@ -8,9 +8,11 @@
 #include "career/model/Pelitilanne.h"
 #include "career/market/Myynti.h"
 #include "career/season/KaudenVaihto.h"
+#include "career/season/KisaLahto.h"
 #include "career/season/KisaTilaus.h"
 #include "career/season/Lehti.h"
 #include "common/Guard.h"
+#include "common/äänet.h"
 #include "common/Rnd.h"
 #include "platform/forms/forms.h"
 
@@ -148,6 +150,7 @@ void Sijoitus::aloitaNakyma() {
   KisaSumma.caption = std::to_string(paiva_.KisaSumma);
   Taulu.visible = false;
   Timer1.enabled = false;
+  paiva_.musiikki = äänet().asetukset.MusaPaalla;
 }
 
 void Sijoitus::aloitaSarjakisa() {
@@ -201,6 +204,7 @@ void Sijoitus::tick() {
   Tikki k;
   Guard g;
   if (!g.step([&] { k = tikki(paiva_, t, rng()); })) return;
+  if (k.musiikkiTaysille) musiikkiTaysille();
   Kierrosz.caption = std::to_string(paiva_.Kierros - 1);
   if (k.vika) g.step([&] { throw *k.vika; });
   if (k.tila == Tikki::Eteni) {
@@ -298,7 +302,7 @@ void Sijoitus::seuraaKoeajoa() { KoeajoAjastin.enabled = true; }
 void Sijoitus::koeajoTick() {
   // The flags may be half-written while the race program ends: try again.
   try {
-    if (musiikkiPalautettava()) palautaMusiikki();
+    palautaMusiikkiJosTaulu();
     if (lueLippu("ajettu.tmp")) KoeajoAjastin.enabled = false;
   } catch (const std::exception&) {
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Sources of 16-bit PCM for the channels: sound files through libsndfile and
 // tracker modules through libxmp. A source is read by one thread at a time.
+#include "platform/WindowOnly.h"
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -2,6 +2,7 @@
 // Inside the audio library: the channel table, the output and the refill
 // thread. Lock order: Library::m before Channel::m; the refill thread takes
 // only Channel::m, and decodes with no lock held.
+#include "platform/WindowOnly.h"
 #include <AL/al.h>
 #include <AL/alc.h>
 

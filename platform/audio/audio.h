@@ -20,6 +20,7 @@
 // (a 22050 Hz sample set to 44100 plays an octave up; 0 is the channel's own
 // rate), volume 0..100, pan -100 (hard left) .. 100 (hard right). In
 // setAttributes, -1 as frequency or volume and -101 as pan leave that value.
+#include "platform/WindowOnly.h"
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -7,6 +7,7 @@
 // forms back to front and present; sleep until the next event or timer when
 // nothing changes. Long procedures (the race loop, pauses) call doEvents() or
 // pause() to keep the screen alive, as the design's busy waits expect.
+#include "platform/WindowOnly.h"
 #include <filesystem>
 #include <cstdint>
 #include <functional>

@@ -4,6 +4,7 @@
 // surfaces' changes. The loop compares it with the last presented frame's
 // after timers and event rounds, so a timer that sets a label to the text it
 // already has costs no frame.
+#include "platform/WindowOnly.h"
 #include <cstdint>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // The persistent drawing surface of a form or a picture box: what is painted
 // on it (pictures, AND/OR masked sprites, lines, points, printed text) stays
 // until it is cleared. Coordinates are pixels, as for the platform's BitBlt.
+#include "platform/WindowOnly.h"
 #include <cstdint>
 #include <string_view>
 #include <vector>

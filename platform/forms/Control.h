@@ -2,6 +2,7 @@
 // The base of every control, and the drawing surface that forms and picture
 // boxes share. Geometry is kept in the form's units (position units unless
 // the form counts in pixels) relative to the control's container.
+#include "platform/WindowOnly.h"
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
 // The control kinds the screens are built from.
+#include "platform/WindowOnly.h"
 #include <string>
 #include <string_view>
 #include <vector>

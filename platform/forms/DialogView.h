@@ -1,5 +1,6 @@
 #pragma once
 // The message box and input box as modal forms (internal to the window system).
+#include "platform/WindowOnly.h"
 #include <string>
 #include <vector>
 

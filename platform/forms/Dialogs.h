@@ -7,6 +7,7 @@
 // queued takes its default button at once, so no test can hang on one.
 // Every dialog is recorded (kind, title, prompt, answer) for tests to check,
 // and written to the file named by PELVANTO2_LOG when that is set.
+#include "platform/WindowOnly.h"
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 // Small drawing helpers shared by the controls (internal to the window system).
+#include "platform/WindowOnly.h"
 #include <SDL.h>
 
 #include <string_view>

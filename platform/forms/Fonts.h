@@ -2,6 +2,7 @@
 // Fonts and text for the window system: the design's font faces mapped onto
 // the Liberation fonts (same metrics), sized in points at 96 dpi, and text
 // turned into textures that are kept while they are in use.
+#include "platform/WindowOnly.h"
 #include <string>
 #include <string_view>
 #include <vector>

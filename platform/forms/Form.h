@@ -3,6 +3,7 @@
 // its place (position units on the screen), back to front in the registry's
 // order. A screen class derives from Form, makes its controls in its
 // constructor with add<>() and wires their events to the logic.
+#include "platform/WindowOnly.h"
 #include <memory>
 #include <stdexcept>
 #include <string>

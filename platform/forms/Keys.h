@@ -1,5 +1,6 @@
 #pragma once
 // Key codes of the window system from SDL's keys, and by name for scripts.
+#include "platform/WindowOnly.h"
 #include <string_view>
 
 #include "platform/forms/Types.h"

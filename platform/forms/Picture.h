@@ -3,6 +3,7 @@
 // format recognised from the content), shared between the controls that show
 // it, and saved as a Windows bitmap. The empty picture stands for "no
 // picture at all" (the design's `Tyhjä`): a default-constructed Picture.
+#include "platform/WindowOnly.h"
 #include <cstdint>
 #include <filesystem>
 #include <memory>

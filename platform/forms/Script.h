@@ -33,6 +33,7 @@
 //                           as "read FORM.CONTROL[n]: ENTRY"
 //   log TEXT                write a line to the log (PELVANTO2_LOG)
 //   quit                    end the program
+#include "platform/WindowOnly.h"
 #include <functional>
 #include <string>
 #include <vector>

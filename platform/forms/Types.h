@@ -1,5 +1,6 @@
 #pragma once
 // Basic values of the window system: colours, fonts, units, keys.
+#include "platform/WindowOnly.h"
 #include <cstdint>
 #include <string>
 

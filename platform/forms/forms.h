@@ -1,5 +1,6 @@
 #pragma once
 // The window system in one include.
+#include "platform/WindowOnly.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Control.h"

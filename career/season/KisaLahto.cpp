@@ -1,0 +1,34 @@
+#include "career/season/KisaLahto.h"
+
+#include "career/season/KisaTilaus.h"
+#include "common/äänet.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace {
+
+void asetaMusiikki(int voimakkuus) {
+  Äänet& a = äänet();
+  a.Asetukset(static_cast<int>(a.MusaKanava), -1, voimakkuus, -101);
+}
+
+}  // namespace
+
+void Kisa(Pelitilanne& t, Rnd& r) {
+  kirjoitaKisatilaus(t, r);
+  const ÄäniAsetukset& a = äänet().asetukset;
+  if (a.MusaPaalla) asetaMusiikki(a.MusaVoimakkuus / 2);
+  kirjoitaLippu("äänentaso.tmp", false);
+  process::start(files::resolve("Data\\kisa"));
+}
+
+void musiikkiTaysille() {
+  if (äänet().asetukset.MusaPaalla) asetaMusiikki(äänet().asetukset.MusaVoimakkuus);
+}
+
+bool palautaMusiikkiJosTaulu() {
+  if (!äänet().asetukset.MusaPaalla || !tauluNaytetty()) return false;
+  asetaMusiikki(äänet().asetukset.MusaVoimakkuus);
+  kirjoitaLippu("äänentaso.tmp", false);
+  return true;
+}
