@@ -42,5 +42,7 @@ if [ ! -f build-san/build.ninja ]; then
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
     -DPELVANTO2_SANITIZE=ON -DPELVANTO2_FUZZ=ON "${launcher[@]}"
 fi
+# Paths relative to the checkout in the cache key, as scripts/setup.sh does.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake --build build-san
 ctest --test-dir build-san --output-on-failure -j"$(nproc)" --timeout 600 "$@"
