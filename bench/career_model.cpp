@@ -13,7 +13,7 @@
 
 #include <filesystem>
 
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/SavedGame.h"
 #include "career/model/TechnicalModel.h"

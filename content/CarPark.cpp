@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "career/model/AutoHinta.h"
+#include "common/AutoHinta.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/TechnicalModel.h"
 #include "content/CarArt.h"

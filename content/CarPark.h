@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 #include "career/model/Pelitilanne.h"
 
 namespace content {

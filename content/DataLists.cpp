@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 #include "common/PrintForm.h"
 #include "content/Generator.h"
 

@@ -35,22 +35,6 @@ void printBlock(cairo_t* cr, double x, double y, double w, double h, double line
   cairo_fill(cr);
 }
 
-void photoPlaceholder(cairo_t* cr, double x, double y, double w, double h, Rng& rng) {
-  // A half-tone photo block: a soft landscape in grey.
-  fillV(cr, x, y, w, h * 0.55, Color::hex(0xb8b8b0), Color::hex(0x9a9a92));
-  fillV(cr, x, y + h * 0.55, w, h * 0.45, Color::hex(0x6a6a64), Color::hex(0x4a4a46));
-  cairo_save(cr);
-  cairo_translate(cr, x + w * rng.range(0.35, 0.65), y + h * 0.8);
-  cairo_scale(cr, w / 6.5, w / 6.5);
-  CarLook car{BodyStyle::Coupe, Color::hex(0x3a3a3a)};
-  drawCarSide(cr, car);
-  cairo_restore(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  set(cr, Color::hex(0x202020));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-}
-
 Picture newspaperPage(std::uint32_t seed) {
   Picture pic(kScreenW, kScreenH);
   Rng rng(seed);

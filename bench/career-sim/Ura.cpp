@@ -9,7 +9,7 @@
 #include "bench/career-sim/Parannus.h"
 #include "career/market/AutotSaannot.h"
 #include "career/market/Sponsoritarjous.h"
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/Series.h"
 #include "career/model/TechnicalModel.h"

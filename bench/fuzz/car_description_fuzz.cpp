@@ -2,7 +2,7 @@
 // file. Only the reader's own faults may occur, and the record it read,
 // written as a description and read again, must come back unchanged.
 #include "bench/fuzz/career_fuzz_support.h"
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   AutoTiedot a;

@@ -3,8 +3,8 @@
 // price of whatever was read is worked out without overflow (the sanitizer
 // reports any) and does not depend on anything but the description.
 #include "bench/fuzz/career_fuzz_support.h"
-#include "career/model/AutoHinta.h"
-#include "career/model/CarFiles.h"
+#include "common/AutoHinta.h"
+#include "common/CarFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   AutoTiedot a;

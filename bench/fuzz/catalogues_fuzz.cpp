@@ -3,7 +3,7 @@
 // reader returns at most the lines asked for, each as it is in the file, and
 // tells a short file with fault 62 only.
 #include "bench/fuzz/career_fuzz_support.h"
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -3,7 +3,7 @@
 #include "career/Ruudut.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Valikko.h"
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/TechnicalModel.h"
 #include "common/Guard.h"

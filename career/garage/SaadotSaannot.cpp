@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/TechnicalModel.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "career/Kohde.h"
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 
 namespace ura {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/TechnicalModel.h"
 #include "common/Rnd.h"

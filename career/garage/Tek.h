@@ -9,7 +9,7 @@
 #include "career/Kohde.h"
 #include "career/OstoLista.h"
 #include "career/garage/TekSaannot.h"
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 
 namespace ura {
 

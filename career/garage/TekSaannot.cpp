@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 #include "career/model/Pelitilanne.h"
 
 namespace ura {

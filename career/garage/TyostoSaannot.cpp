@@ -1,6 +1,6 @@
 #include "career/garage/TyostoSaannot.h"
 
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/TechnicalModel.h"
 

@@ -6,7 +6,7 @@
 
 #include "career/Kohde.h"
 #include "career/OstoLista.h"
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 #include "career/model/Kuva.h"
 
 namespace ura {

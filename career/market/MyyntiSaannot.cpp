@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "career/market/Sponsoritarjous.h"
-#include "career/model/CarFiles.h"
-#include "career/model/Catalogues.h"
+#include "common/CarFiles.h"
+#include "common/Catalogues.h"
 #include "career/model/Pelitilanne.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"

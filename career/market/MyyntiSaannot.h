@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 #include "career/model/Kuva.h"
 #include "career/model/Mainokset.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "career/model/CarFiles.h"
-#include "career/model/Catalogues.h"
+#include "common/CarFiles.h"
+#include "common/Catalogues.h"
 #include "career/model/Series.h"
 #include "career/model/Kuva.h"
 #include "career/model/Mainokset.h"

@@ -5,7 +5,7 @@
 
 #include "career/Ruudut.h"
 #include "career/season/Tilanne.h"
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/SavedGame.h"
 #include "career/Naytto.h"

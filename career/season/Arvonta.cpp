@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 #include "career/season/Rosters.h"
 #include "common/Guard.h"
 #include "common/Rnd.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "career/model/AutoHinta.h"
-#include "career/model/CarFiles.h"
+#include "common/AutoHinta.h"
+#include "common/CarFiles.h"
 #include "career/model/TechnicalModel.h"
 #include "common/Guard.h"
 #include "content/CarPark.h"

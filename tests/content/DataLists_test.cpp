@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 #include "common/Ini.h"
 #include "common/PrintFormReader.h"
 #include "tests/content/Installed.h"

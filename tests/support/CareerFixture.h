@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 #include "common/Guard.h"
 #include "platform/files.h"
 #include "platform/forms/App.h"

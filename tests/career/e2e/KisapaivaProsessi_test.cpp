@@ -10,7 +10,7 @@
 
 #include "career/Ruudut.h"
 #include "career/menu/Valikko.h"
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/KisaTilaus.h"
 #include "career/season/Kisat.h"

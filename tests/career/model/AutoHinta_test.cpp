@@ -1,5 +1,5 @@
 // The car editor's price, worked out by hand for a few cars.
-#include "career/model/AutoHinta.h"
+#include "common/AutoHinta.h"
 
 #include <gtest/gtest.h>
 

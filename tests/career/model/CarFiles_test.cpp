@@ -1,9 +1,9 @@
 // Catalogues and car descriptions: the files every car of the game comes from.
-#include "career/model/CarFiles.h"
+#include "common/CarFiles.h"
 
 #include <gtest/gtest.h>
 
-#include "career/model/Catalogues.h"
+#include "common/Catalogues.h"
 #include "tests/support/CareerFixture.h"
 
 namespace {

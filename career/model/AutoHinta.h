@@ -1,3 +1,0 @@
-#pragma once
-// Moved to common/: the car editor shares it with the career.
-#include "common/AutoHinta.h"
