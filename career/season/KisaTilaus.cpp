@@ -112,12 +112,32 @@ void kirjoitaKisatilaus(Pelitilanne& t, Rnd& r) {
   kirjoitaRata(t, r);
 }
 
-void Kisa(Pelitilanne& t, Rnd& r) {
+bool kisaohjelmaKaynnissa(const Pelitilanne& t) { return t.Kisaohjelma.running(); }
+
+bool Kisa(Pelitilanne& t, Rnd& r, const std::function<void()>& omat) {
+  if (kisaohjelmaKaynnissa(t)) return false;
+  if (omat) omat();
   kirjoitaKisatilaus(t, r);
   const ÄäniAsetukset& a = äänet().asetukset;
   if (a.MusaPaalla) asetaMusiikki(a.MusaVoimakkuus / 2);
   kirjoitaLippu("äänentaso.tmp", false);
-  process::start(files::resolve("Data\\kisa"));
+  t.Kisaohjelma = process::start(files::resolve("Data\\kisa"));
+  t.KisanTulosOdottaa = true;
+  return true;
+}
+
+KisanTila kisanTila(Pelitilanne& t) {
+  // Looked at before the flag: a program seen ended has written all it will.
+  const bool paattyi = t.KisanTulosOdottaa && !t.Kisaohjelma.running();
+  KisanTila tila;
+  tila.ajettu = lueLippu("ajettu.tmp");
+  if (!tila.ajettu && paattyi) {
+    kirjoitaLippu("voitto.tmp", false);
+    kirjoitaLippu("ajettu.tmp", true);
+    tila.ajettu = tila.tuloksetta = true;
+  }
+  if (tila.ajettu) t.KisanTulosOdottaa = false;
+  return tila;
 }
 
 bool musiikkiPalautettava() { return äänet().asetukset.MusaPaalla && lueLippu("äänentaso.tmp"); }

@@ -9,6 +9,7 @@
 // then `Kisa`: the car (`tiedot.tmp`), its picture (`OmaAuto.tmp`), the
 // sponsor sticker (`sponssi.tmp`, `OmaSpon.tmp`), the track
 // (`ratatiedot.tmp`), the music flag (`äänentaso.tmp`), and the start.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,14 +51,34 @@ bool lueLippu(std::string_view tiedosto);
 // (an unknown series counts as the lowest).
 double rataKerroin(std::string_view divisioona);
 
-// The launcher: recomputes the car's figures, writes the car, the pictures,
-// the track and the music flag (halving the music while the race runs) and
-// starts `Data\kisa` without waiting. The opponent and wear files are the
-// caller's. A file that cannot be written or a race program that cannot be
-// started throws its fault.
-void Kisa(Pelitilanne& t, Rnd& r);
+// One race program at a time, whoever started it (a race day, a cup, a
+// challenge, a test drive): true while the one started last still runs.
+bool kisaohjelmaKaynnissa(const Pelitilanne& t);
+
+// The launcher: `omat` writes the caller's part of the order (the opponent,
+// the wear, its flags); then the car's figures are recomputed, the car, the
+// pictures, the track and the music flag written (halving the music while the
+// race runs) and `Data\kisa` started without waiting. While a race program
+// still runs nothing is written or started and the answer is false. A file
+// that cannot be written or a race program that cannot be started throws its
+// fault.
+bool Kisa(Pelitilanne& t, Rnd& r, const std::function<void()>& omat = {});
 // The part of the launcher that only writes files (no music, no start).
 void kirjoitaKisatilaus(Pelitilanne& t, Rnd& r);
+
+// The poll of a screen waiting for a race: `ajettu.tmp` says the race has
+// been run. A race program that ended without saying so (closed, killed,
+// crashed) has its race written lost here, as its own Esc would have
+// ("voitto.tmp" False, "ajettu.tmp" True), and the answer says so once, for
+// the screen to tell the player; the heat is then over and never run again.
+// An unreadable flag throws its fault.
+struct KisanTila {
+  bool ajettu = false;
+  bool tuloksetta = false;  // the race program ended without a result: a lost race
+};
+KisanTila kisanTila(Pelitilanne& t);
+inline constexpr const char* KisaTuloksetta =
+    "Kisaohjelma sulkeutui ennen kuin kisa oli ajettu loppuun. Kisa lasketaan hävityksi.";
 
 // Music is on and the race program has shown its results board
 // (`äänentaso.tmp` "True"); throws the fault of an unreadable flag.

@@ -189,11 +189,11 @@ void Sijoitus::SeuraavaKisa() {
   if (arvotaan_) return;
   Guard g;
   ::SeuraavaKisa s;
-  if (!g.step([&] { s = seuraavaKisa(paiva_, t, rng()); }) || s.ohi) return;
+  if (!g.step([&] { s = seuraavaKisa(paiva_, t, rng()); }) || s.ohi || s.kesken) return;
   if (!s.varoitus.empty()) MsgBox(s.varoitus);
   Timer1.enabled = true;
   if (!s.puute.empty()) MsgBox(s.puute);
-  if (s.aja) g.step([&] { ajaKisa(t, rng(), Kisa); });
+  if (s.aja) g.step([&] { ajaKisa(paiva_, t, rng(), [](Pelitilanne& t, Rnd& r) { return Kisa(t, r); }); });
 }
 
 void Sijoitus::tick() {
@@ -202,6 +202,7 @@ void Sijoitus::tick() {
   if (!g.step([&] { k = tikki(paiva_, t, rng()); })) return;
   Kierrosz.caption = std::to_string(paiva_.Kierros - 1);
   if (k.vika) g.step([&] { throw *k.vika; });
+  if (k.tuloksetta) MsgBox(KisaTuloksetta);
   if (k.tila == Tikki::Eteni) {
     const int vaihe = paiva_.Kierros - 1;
     naytaNimet(vaiheenAlku(vaihe), vaiheenAlku(vaihe) + vaiheenRivit(vaihe));
@@ -297,7 +298,10 @@ void Sijoitus::koeajoTick() {
   // The flags may be half-written while the race program ends: try again.
   try {
     if (musiikkiPalautettava()) palautaMusiikki();
-    if (lueLippu("ajettu.tmp")) KoeajoAjastin.enabled = false;
+    const KisanTila kisa = kisanTila(t);
+    if (!kisa.ajettu) return;
+    KoeajoAjastin.enabled = false;
+    if (kisa.tuloksetta) MsgBox(KisaTuloksetta);
   } catch (const std::exception&) {
   }
 }

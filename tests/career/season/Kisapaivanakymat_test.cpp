@@ -72,7 +72,7 @@ struct KisapaivaNakymat : ::testing::Test {
   }
 
   void kilpa(bool voitto) { sijaisKisa(asennus, voitto ? "True" : "False"); }
-  bool ajettu() { return odotaAjettu(); }
+  bool ajettu() { return odotaAjettu(5, &t); }
 
   void avaaKisat() {
     ruudut.valikko().avaa(5);
