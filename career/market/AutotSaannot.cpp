@@ -1,5 +1,6 @@
 #include "career/market/AutotSaannot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "career/market/Markkinat.h"
@@ -59,7 +60,7 @@ std::vector<std::string> haeAutot(std::string_view maa, std::string_view alin,
 Tekstirivit tietoRivit(const AutoTiedot& a) {
   Tekstirivit r = {
       {0, ""},
-      {16, "Hinta : " + std::to_string(a.AutoHinta)},
+      {16, "Hinta : " + std::to_string(kauppahinta(a))},
       {16, "Valmistusvuosi :" + std::to_string(a.Vuosimalli)},
       {16, "Korin paino : " + std::to_string(a.Paino)},
       {16, "Voimansiirto : " + a.Vetotapa},
@@ -88,8 +89,12 @@ Tekstirivit ostonRivit(Osto tulos) {
   return r;
 }
 
-Osto ostaAuto(Pelitilanne& t, const std::string& nimi, const AutoTiedot& a, Kuva kuva,
+int kauppahinta(const AutoTiedot& a) { return std::max(a.AutoHinta, 1); }
+
+Osto ostaAuto(Pelitilanne& t, const std::string& nimi, const AutoTiedot& tiedot, Kuva kuva,
               Rnd& r, Guard& g) {
+  AutoTiedot a = tiedot;
+  a.AutoHinta = kauppahinta(tiedot);
   if (static_cast<double>(a.AutoHinta) > static_cast<double>(t.Raha)) return Osto::EiVaraa;
   if (t.autoKaytossa()) return Osto::AutoKaytossa;
   otaAutoKayttoon(t, nimi, a, std::move(kuva), r);

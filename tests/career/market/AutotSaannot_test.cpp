@@ -138,6 +138,16 @@ TEST_F(Ostaja, RefusalsChangeNothing) {
   EXPECT_EQ(rosterinAuto(), "Eka");
 }
 
+TEST_F(Ostaja, ACarPricedAtNothingOrLessCostsOneAndNeverPaysTheBuyer) {
+  for (int hinta : {-400, 0}) {
+    aloitaUusiTilanne(t, "Pelaaja", 10000);
+    EXPECT_EQ(ostaAuto(t, "Vanha", testiAuto(hinta), kuva(), r, hiljaa), Osto::Ostettu) << hinta;
+    EXPECT_EQ(t.Raha, 9999.0f) << hinta;
+    EXPECT_EQ(t.AutoHinta, 1) << hinta;
+    EXPECT_EQ(tietoRivit(testiAuto(hinta))[1].teksti, "Hinta : 1") << hinta;
+  }
+}
+
 TEST_F(Ostaja, ABrokenRosterIsReportedAfterTheCarIsBought) {
   inst.write("Data/nimet/d3nimet.div", "k0\r\n");
   RecordingGuard g;
