@@ -202,7 +202,6 @@ void Sijoitus::tick() {
   if (!g.step([&] { k = tikki(paiva_, t, rng()); })) return;
   Kierrosz.caption = std::to_string(paiva_.Kierros - 1);
   if (k.vika) g.step([&] { throw *k.vika; });
-  if (k.tuloksetta) MsgBox(KisaTuloksetta);
   if (k.tila == Tikki::Eteni) {
     const int vaihe = paiva_.Kierros - 1;
     naytaNimet(vaiheenAlku(vaihe), vaiheenAlku(vaihe) + vaiheenRivit(vaihe));
@@ -211,6 +210,8 @@ void Sijoitus::tick() {
     Tauluun();
   }
   App::get().invalidate();
+  // Told over the bracket that already shows the lost heat.
+  if (k.tuloksetta) MsgBox(KisaTuloksetta);
 }
 
 void Sijoitus::Tauluun() {
