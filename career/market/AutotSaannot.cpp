@@ -5,9 +5,11 @@
 
 #include "career/market/Markkinat.h"
 #include "career/model/Pelitilanne.h"
+#include "career/model/TilanteenRajat.h"
 #include "career/season/Rosters.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
+#include "common/Rnd.h"
 
 namespace {
 
@@ -79,6 +81,7 @@ const char* ostonTeksti(Osto tulos) {
     case Osto::EiVaraa: return "Sinulla ei ole varaa tähän autoon!";
     case Osto::AutoKaytossa: return "Sinulla on auto käytössä!";
     case Osto::Ostettu: return "Ostit juuri uuden auton!";
+    case Osto::Vioittunut: return "";
   }
   return "";
 }
@@ -97,6 +100,14 @@ Osto ostaAuto(Pelitilanne& t, const std::string& nimi, const AutoTiedot& tiedot,
   a.AutoHinta = kauppahinta(tiedot);
   if (static_cast<double>(a.AutoHinta) > static_cast<double>(t.Raha)) return Osto::EiVaraa;
   if (t.autoKaytossa()) return Osto::AutoKaytossa;
+  // Limits past the catalogues, or a weight or year no car has, stay at the dealer.
+  Pelitilanne koe = t;
+  Rnd kokeilu(0);
+  otaAutoKayttoon(koe, nimi, a, Kuva(), kokeilu);
+  if (auto kentta = rajanYlitys(koe); kentta && !rajanYlitys(t)) {
+    g.step([&] { throw Fault(fault::InvalidProperty, autonTiedotPolku(nimi) + ": " + *kentta); });
+    return Osto::Vioittunut;
+  }
   otaAutoKayttoon(t, nimi, a, std::move(kuva), r);
   t.Raha -= static_cast<float>(a.AutoHinta);
   g.step([&] { PaivitaOmaAuto(t); });

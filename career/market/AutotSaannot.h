@@ -53,7 +53,9 @@ int kauppahinta(const AutoTiedot& a);
 Tekstirivit tietoRivit(const AutoTiedot& a);
 
 // ---- buying -------------------------------------------------------------------------------------
-enum class Osto { EiVaraa, AutoKaytossa, Ostettu };
+// Vioittunut: the car's description leaves the career's ranges (an edited
+// file); reported through the guard (fault 380) and nothing is bought.
+enum class Osto { EiVaraa, AutoKaytossa, Ostettu, Vioittunut };
 
 // The panel after a purchase or a refusal: eight empty lines and the text.
 Tekstirivit ostonRivit(Osto tulos);
