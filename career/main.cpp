@@ -7,9 +7,37 @@
 #include "common/äänet.h"
 #include "platform/files.h"
 #include "platform/forms/App.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/process.h"
+
+namespace {
+
+constexpr const char* JoKaynnissa =
+    "Pelvanto2 on jo käynnissä samalla tallennuskansiolla. Jatka pelaamista siinä ikkunassa, tai "
+    "sulje se ennen kuin käynnistät pelin uudestaan.";
+
+// Takes the data folder's lock; when another career program holds it, says so
+// and answers false.
+bool ainoaUraohjelma() {
+  bool saatu = false;
+  try {
+    saatu = process::lockForLife(files::resolve("Data\\Pelvanto2.lock"));
+  } catch (const Fault&) {
+    return true;  // a folder that takes no lock file takes no saves either: its own faults say so
+  }
+  if (saatu) return true;
+  forms::App::get().init("Pelvanto2");
+  forms::MsgBox(JoKaynnissa, forms::mb::Exclamation, "Pelvanto2");
+  return false;
+}
+
+}  // namespace
 
 int main() {
   files::initInstallDir();
+  // One career program per data folder: a second one would save over the
+  // first one's career and rosters (and clear its temporaries below).
+  if (!ainoaUraohjelma()) return 1;
   // Replacements cut short by a crash or a kill leave hidden halves behind.
   for (const char* kansio : {"Data", "Data\\nimet", "Data\\tilanteet", "Data\\talli"})
     files::removeStaleTemporaries(kansio);

@@ -66,6 +66,20 @@ FaultHandler& FaultHandler::get() {
 
 std::string FaultHandler::title(int n) { return n < kManyFrom ? "VikaTila" : "Useita vikatiloja!"; }
 
+std::string FaultHandler::advice(const Fault& f) {
+  // A write that the disk or the folder refused names the folder.
+  switch (f.code()) {
+    case fault::DiskFull:
+      return "Levy on täynnä: kansioon " + f.detail() +
+             " ei mahdu enempää. Vapauta levyltä tilaa ja yritä uudestaan.";
+    case fault::PermissionDenied:
+      return "Kansioon " + f.detail() +
+             " ei voi kirjoittaa. Anna kansioon kirjoitusoikeus tai asenna peli kansioon, johon "
+             "voit kirjoittaa.";
+    default: return advice(f.code());
+  }
+}
+
 std::string FaultHandler::advice(int code) {
   switch (code) {
     case fault::TypeMismatch:
@@ -110,7 +124,7 @@ std::string FaultHandler::message(int n, const Fault& f) const {
   else
     lines.push_back("                    Vian syy : vikanro." + std::to_string(f.code()) +
                     "  Selite : " + f.description());
-  lines.insert(lines.end(), {"", "Ratkaisu:", soundPending ? sound.solution : advice(f.code()), ""});
+  lines.insert(lines.end(), {"", "Ratkaisu:", soundPending ? sound.solution : advice(f), ""});
   if (n > kManyFrom) {
     lines.insert(lines.end(),
                  {"",
@@ -131,6 +145,11 @@ void FaultHandler::handle(const Fault& f) {
   if (n == kNoticeCount)
     forms::MsgBox(noticeText(n), forms::mb::Critical, "Useita kymmeniä vikatiloja");
   if (n > kLastExplained) return;
+  // A full disk or a folder that takes no writing is explained once per
+  // folder: every later save into it fails the same way.
+  if (f.code() == fault::DiskFull || f.code() == fault::PermissionDenied) {
+    if (!explainedFolders_.insert(std::to_string(f.code()) + f.detail()).second) return;
+  }
 
   int style = forms::mb::YesNo | forms::mb::Critical | forms::mb::HelpButton;
   if (forms::MsgBox(message(n, f), style, title(n)) == forms::answer::Yes) return;

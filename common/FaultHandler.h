@@ -7,6 +7,7 @@
 // answer them and see the end without their process exiting.
 #include "platform/WindowOnly.h"
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/Fault.h"
@@ -30,7 +31,10 @@ class FaultHandler {
   static constexpr int kExitCode = 1;
 
   int count() const { return count_; }
-  void reset() { count_ = 0; }  // a new run (tests)
+  void reset() {  // a new run (tests)
+    count_ = 0;
+    explainedFolders_.clear();
+  }
 
   // Set by the sound module. recordedSoundFault: the last recorded sound fault.
   // pendingSoundError: the sound library's current error code (0 when the
@@ -42,9 +46,13 @@ class FaultHandler {
   std::string message(int n, const Fault& f) const;
   static std::string title(int n);
   static std::string advice(int code);
+  // The advice for the fault itself: a full disk (61) or a folder that takes
+  // no writing (70) names the folder; any other as advice(code).
+  static std::string advice(const Fault& f);
 
  private:
   int count_ = 0;
+  std::set<std::string> explainedFolders_;  // write faults explained in this run
 };
 
 // Shorthand used by guards.

@@ -1,10 +1,13 @@
 #include "common/Guard.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/files.h"
 
 Fault toFault(std::exception_ptr e) {
   if (!e) return Fault(fault::InvalidCall);
@@ -13,8 +16,13 @@ Fault toFault(std::exception_ptr e) {
   } catch (const Fault& f) {
     return f;
   } catch (const std::filesystem::filesystem_error& x) {
-    bool missing = x.code() == std::errc::no_such_file_or_directory;
-    return Fault(missing ? fault::FileNotFound : fault::PathFileAccess, x.what());
+    if (x.code() == std::errc::no_such_file_or_directory) return Fault(fault::FileNotFound, x.what());
+    // A folder that cannot be made or written in says so, naming it.
+    const int err = x.code().value();
+    if (x.code().category() == std::generic_category() || x.code().category() == std::system_category())
+      if (err == ENOSPC || err == EDQUOT || err == EFBIG || err == EACCES || err == EPERM || err == EROFS)
+        return files::writeFault(x.path1(), err);
+    return Fault(fault::PathFileAccess, x.what());
   } catch (const std::out_of_range& x) {
     return Fault(fault::SubscriptOutOfRange, x.what());
   } catch (const std::invalid_argument& x) {

@@ -27,8 +27,9 @@ const std::vector<Esiasetus> esiasetukset = {
 };
 
 const char* const VääräNimi =
-    "Tallennusnimessä ei saa olla kansiomerkkejä (\\ tai /) eikä pisteitä \"..\", eikä se saa "
-    "olla tyhjä.";
+    "Tallennusnimessä ei saa olla kansiomerkkejä (\\ tai /), pisteitä eikä ohjausmerkkejä, eikä "
+    "se saa olla tyhjä.";
+const char* const LiianPitkäNimi = "Tallennusnimi on liian pitkä, lyhennä sitä.";
 
 bool voiOllaTyhjä(int k) { return k == luokka::Turbo || k == luokka::Cooler; }
 
@@ -66,8 +67,10 @@ std::optional<std::string> tarkista(const EditoriAuto& a) {
   if (a.maa.empty()) return "Et ole valinnut autolle valmistusmaata";
   for (int k = 0; k < OsaLuokkia; ++k)
     if (a.raja[k] < a.tag[k]) return "Et voi laittaa parempia osia, kuin on mahdollista!";
-  // The name becomes a file in Autot; it must stay there.
-  if (!files::isSafeName(a.savename)) return VääräNimi;
+  // The name becomes a file in Autot; it must stay there, and the career
+  // must list it under the same name (its lists end a name at the first ".").
+  if (a.savename.size() > files::kMaxNameBytes) return LiianPitkäNimi;
+  if (!files::isSafeName(a.savename) || a.savename.find('.') != std::string::npos) return VääräNimi;
   return std::nullopt;
 }
 

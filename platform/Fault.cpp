@@ -16,7 +16,9 @@ std::string Fault::describe(int code) {
     case fault::TypeMismatch: return "Tyyppiristiriita";
     case fault::BadFileName: return "Virheellinen tiedostonimi tai -numero";
     case fault::FileNotFound: return "Tiedostoa ei löydy";
+    case fault::DiskFull: return "Levy täynnä";
     case fault::InputPastEnd: return "Syöte tiedoston lopun jälkeen";
+    case fault::PermissionDenied: return "Lupa evätty";
     case fault::PathFileAccess: return "Polku- tai tiedostokäyttövirhe";
     case fault::PathNotFound: return "Polkua ei löydy";
     case fault::InvalidProperty: return "Virheellinen ominaisuuden arvo";

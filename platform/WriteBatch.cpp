@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "platform/Fault.h"
 #include "platform/files.h"
@@ -13,20 +15,12 @@
 namespace files {
 namespace {
 
-// A replaced file keeps its permissions; a new one gets the usual ones.
-mode_t modeFor(const std::filesystem::path& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 bool writeAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (put < 0 && errno == EINTR) continue;
+    if (put == 0) errno = ENOSPC;  // nothing written: the disk took no more
     if (put <= 0) return false;
     done += static_cast<std::size_t>(put);
   }
@@ -55,11 +49,12 @@ void WriteBatch::add(const std::filesystem::path& path, const std::vector<std::s
   }
   std::string tmp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) throw Fault(fault::PathFileAccess, path.string());
-  if (!writeAll(fd, bytes) || ::fchmod(fd, modeFor(path)) != 0) {
+  if (fd < 0) throw writeFault(path, errno);
+  if (!writeAll(fd, bytes) || ::fchmod(fd, replacementMode(path)) != 0) {
+    const int err = errno;
     ::close(fd);
     ::unlink(tmp.c_str());
-    throw Fault(fault::PathFileAccess, path.string());
+    throw writeFault(path, err);
   }
   pending_.push_back({path, std::move(tmp), fd});
 }
@@ -67,22 +62,23 @@ void WriteBatch::add(const std::filesystem::path& path, const std::vector<std::s
 void WriteBatch::commit() {
   std::vector<Pending> all;
   all.swap(pending_);
-  std::string failed;
+  std::optional<Fault> failed;
   std::set<std::filesystem::path> dirs;
   // Every file's data reaches the disk before any name points at it.
-  std::vector<bool> flushed;
   // Start every file's write-back at once, then wait for each: the disk
   // gets the whole set in one go instead of one file per round trip.
   for (const Pending& p : all) ::sync_file_range(p.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  std::vector<int> errors;
   for (const Pending& p : all) {
-    flushed.push_back(::fsync(p.fd) == 0);
+    errors.push_back(::fsync(p.fd) == 0 ? 0 : errno);
     ::close(p.fd);
   }
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Pending& p = all[i];
-    if (!flushed[i] || ::rename(p.tmp.c_str(), p.path.c_str()) != 0) {
+    if (!errors[i] && ::rename(p.tmp.c_str(), p.path.c_str()) != 0) errors[i] = errno;
+    if (errors[i]) {
       ::unlink(p.tmp.c_str());
-      if (failed.empty()) failed = p.path.string();
+      if (!failed) failed = writeFault(p.path, errors[i]);
       continue;
     }
     dirs.insert(p.path.parent_path());
@@ -94,7 +90,7 @@ void WriteBatch::commit() {
       ::close(dfd);
     }
   }
-  if (!failed.empty()) throw Fault(fault::PathFileAccess, failed);
+  if (failed) throw *failed;
 }
 
 }  // namespace files

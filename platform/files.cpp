@@ -137,8 +137,10 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 bool isSafeName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;
+  if (name.empty() || name == "." || name == ".." || name.size() > kMaxNameBytes) return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F) return false;
+  return name.find_first_of(std::string_view("\\/:", 3)) == std::string_view::npos;
 }
 
 namespace {
@@ -347,14 +349,6 @@ namespace {
   throw Fault(folderThere ? fault::FileNotFound : fault::PathNotFound, path.string());
 }
 
-// A replaced file keeps its permissions; a new one gets the usual ones.
-mode_t newFileMode(const fs::path& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
 
 struct FdCloser {
   int fd;
@@ -363,6 +357,16 @@ struct FdCloser {
   }
 };
 }  // namespace
+
+mode_t replacementMode(const fs::path& path) {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  const mode_t usual = 0666 & ~mask;
+  // The path itself, never a link's target: the rename replaces the link.
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & usual;
+  return usual;
+}
 
 std::string readBytes(const fs::path& path) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer; whatever is not a
@@ -423,6 +427,14 @@ void writeLines(const fs::path& path, const std::vector<std::string>& lines) {
   writeBytes(path, bytes);
 }
 
+Fault writeFault(const fs::path& path, int err) {
+  std::string folder = path.parent_path().string();
+  if (folder.empty()) folder = ".";
+  if (err == ENOSPC || err == EDQUOT || err == EFBIG) return Fault(fault::DiskFull, folder);
+  if (err == EACCES || err == EPERM || err == EROFS) return Fault(fault::PermissionDenied, folder);
+  return Fault(fault::PathFileAccess, path.string());
+}
+
 void writeBytes(const fs::path& path, std::string_view bytes) {
   fs::path dir = path.parent_path();
   std::error_code ec;
@@ -430,22 +442,24 @@ void writeBytes(const fs::path& path, std::string_view bytes) {
   if (fs::is_directory(path, ec)) throw Fault(fault::PathFileAccess, path.string());
   std::string tmp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) throw Fault(fault::PathFileAccess, path.string());
-  bool ok = true;
+  if (fd < 0) throw writeFault(path, errno);
+  int err = 0;
   {
     FdCloser closer{fd};
     std::size_t done = 0;
-    while (ok && done < bytes.size()) {
+    while (!err && done < bytes.size()) {
       ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
       if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) ok = false;
+      if (put < 0) err = errno;
+      else if (put == 0) err = ENOSPC;
       else done += static_cast<std::size_t>(put);
     }
-    ok = ok && ::fchmod(fd, newFileMode(path)) == 0 && ::fsync(fd) == 0;
+    if (!err && (::fchmod(fd, replacementMode(path)) != 0 || ::fsync(fd) != 0)) err = errno;
   }
-  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+  if (err) {
     ::unlink(tmp.c_str());
-    throw Fault(fault::PathFileAccess, path.string());
+    throw writeFault(path, err);
   }
   int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {

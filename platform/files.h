@@ -11,10 +11,14 @@
 // Text on disk is Windows-1252 with CR LF line ends; text in memory is UTF-8.
 // Faults: a missing file throws Fault 53, a missing folder Fault 76.
 #include <cstdint>
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Fault.h"
 
 namespace files {
 
@@ -37,7 +41,11 @@ bool sameName(std::string_view a, std::string_view b);
 std::string foldCase(std::string_view s);
 // A name that comes from a file or from the player (a save name, a car name,
 // a garage entry) is used only when it is a plain name in its folder: not
-// empty, no '\' or '/', not "." or "..", no ".." component, no NUL or ':'.
+// empty, no '\' or '/', not "." or "..", no ".." component, no NUL or ':',
+// no control character (DEL included), and at most kMaxNameBytes bytes, so
+// that the name with its extensions and the writer's temporary name stays
+// within the 255 bytes a file name may have.
+inline constexpr std::size_t kMaxNameBytes = 200;
 bool isSafeName(std::string_view name);
 // Wildcard match with '*' and '?', case-insensitive ("*.car", "*.wav").
 bool matchesPattern(std::string_view name, std::string_view pattern);
@@ -92,7 +100,19 @@ std::vector<std::string> splitLines(std::string_view text);
 // crash or a full disk never leaves a half-written file in its place.
 void writeLines(const fs::path& path, const std::vector<std::string>& lines);
 // Same replacement rule for raw bytes. A missing folder throws Fault 76, a
-// file that cannot be written Fault 75; a replaced file keeps its permissions.
+// file that cannot be written Fault 75; a replaced file keeps its read and
+// write bits within rw-rw-rw- under the umask, and a symbolic link in the
+// file's place is replaced, never followed.
 void writeBytes(const fs::path& path, std::string_view bytes);
+// The fault of a write of `path` that failed with `err` (an errno): a full
+// disk (ENOSPC, EDQUOT, or EFBIG: no room for the file) Fault 61 and a folder that takes no writing (EACCES,
+// EPERM, EROFS) Fault 70, both naming the folder; anything else Fault 75
+// naming the file.
+Fault writeFault(const fs::path& path, int err);
+// The permissions a replacement of `path` gets: a regular file's read and
+// write bits kept, within rw-rw-rw- under the umask (never execute, setuid,
+// setgid or sticky); anything else (no file, a link) the usual rw-rw-rw-
+// under the umask.
+mode_t replacementMode(const fs::path& path);
 
 }  // namespace files

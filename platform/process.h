@@ -1,13 +1,38 @@
 #pragma once
 // Starting another program of the installation without waiting for it.
+#include <atomic>
 #include <filesystem>
+#include <memory>
 
 namespace process {
+
+// A program started by `start`: whether it still runs. Copies share one
+// state; a default one stands for no program at all.
+class Child {
+ public:
+  Child() = default;
+  // The state a watcher keeps up to date (start's own reaper, or a test).
+  explicit Child(std::shared_ptr<const std::atomic<bool>> running) : running_(std::move(running)) {}
+  bool started() const { return running_ != nullptr; }
+  // False once the program has ended, by any path (its own end, a signal).
+  bool running() const { return running_ && running_->load(); }
+
+ private:
+  std::shared_ptr<const std::atomic<bool>> running_;
+};
 
 // Starts the program at `path` with no arguments, in its own folder as the
 // working directory, and returns at once. A missing program throws Fault 53;
 // a program that cannot be started throws Fault 75. Finished children are
 // reaped automatically, so none is left behind as a zombie.
-void start(const std::filesystem::path& path);
+Child start(const std::filesystem::path& path);
+
+// Takes an exclusive lock on the file at `path` (made when missing) and holds
+// it for the rest of the process: one program per data folder. The system
+// lets go of it when the process ends, however it ends, so a lock left by a
+// process that died never blocks; programs started later do not inherit it.
+// False when another process holds it; a file that cannot be opened throws
+// Fault 75.
+bool lockForLife(const std::filesystem::path& path);
 
 }  // namespace process

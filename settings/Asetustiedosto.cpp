@@ -103,6 +103,10 @@ std::optional<std::vector<std::string>> lueNäyttölista(std::string_view design
   return std::nullopt;
 }
 
+const char* const NäyttöarvoVirhe =
+    "Pelvanto2:n \\Data\\ kansion näyttötiedostosta saatiin epäsopiva tieto taajuudelle tai "
+    "värisyvyydelle. Muuta tiedot takaisin alkuperäiseksi. Jos ongelma ei ratkea asenna peli "
+    "uudestaan.";
 const char* const ResoluutioVirhe =
     "Pelvanto2:n \\Data\\näytöntarkkuus.txt tiedostosta saatiin epäsopiva tieto resoluution "
     "vaihdolle. Muuta tiedot takaisin alkuperäiseksi tai tarkasta omatietokone\\näyttö "
@@ -115,7 +119,15 @@ std::optional<Resoluutio> jaaResoluutio(std::string_view teksti) {
   auto leveys = kokonainen(teksti.substr(0, x));
   auto korkeus = kokonainen(teksti.substr(x + 1));
   if (!leveys || !korkeus) return std::nullopt;
+  if (*leveys < 1 || *leveys > SuurinMitta || *korkeus < 1 || *korkeus > SuurinMitta) return std::nullopt;
   return Resoluutio{*leveys, *korkeus};
+}
+
+std::optional<int> jaaNäyttöarvo(std::string_view teksti, int ylin) {
+  if (teksti.empty()) return 0;
+  auto arvo = kokonainen(teksti);
+  if (!arvo || *arvo < 1 || *arvo > ylin) return std::nullopt;
+  return arvo;
 }
 
 bool valitseResoluutio(Arvot& a, std::string_view teksti) {

@@ -67,12 +67,20 @@ std::optional<std::vector<std::string>> lueNäyttölista(std::string_view design
 extern const char* const NäyttölistaVirhe;
 
 // A resolution entry "1024x768" split at its first "x". nullopt when the text
-// cannot be split into two whole numbers.
+// cannot be split into two whole numbers of 1..SuurinMitta pixels.
+inline constexpr int SuurinMitta = 16384;
 struct Resoluutio {
   int x = 0, y = 0;
 };
 std::optional<Resoluutio> jaaResoluutio(std::string_view teksti);
 extern const char* const ResoluutioVirhe;
+// A refresh-rate or colour-depth entry: the empty entry 0 (no change), else a
+// whole number 1..ylin; nullopt for anything else (the panel shows
+// NäyttöarvoVirhe and keeps its value).
+inline constexpr int SuurinTaajuus = 1000;
+inline constexpr int SuurinVärisyvyys = 64;
+std::optional<int> jaaNäyttöarvo(std::string_view teksti, int ylin);
+extern const char* const NäyttöarvoVirhe;
 // Choosing a resolution entry: the empty entry turns the change off (0 0 0).
 // False (and nothing changed) when the entry cannot be split.
 bool valitseResoluutio(Arvot& a, std::string_view teksti);

@@ -110,13 +110,17 @@ void NäyttöAsetukset::valitseResoluutio(int rivi) {
 
 void NäyttöAsetukset::valitseHz(int rivi) {
   if (rivi < 0) return;
-  a_.virkistys = std::atoi(Herzit.list(rivi).c_str());
-  näytä();
+  valitseArvo(a_.virkistys, Herzit.list(rivi), SuurinTaajuus);
 }
 
 void NäyttöAsetukset::valitseVärit(int rivi) {
   if (rivi < 0) return;
-  a_.syvyys = std::atoi(Värit.list(rivi).c_str());
+  valitseArvo(a_.syvyys, Värit.list(rivi), SuurinVärisyvyys);
+}
+
+void NäyttöAsetukset::valitseArvo(int& kohde, const std::string& teksti, int ylin) {
+  if (auto arvo = jaaNäyttöarvo(teksti, ylin)) kohde = *arvo;
+  else MsgBox(NäyttöarvoVirhe);
   näytä();
 }
 

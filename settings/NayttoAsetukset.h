@@ -29,6 +29,7 @@ class NäyttöAsetukset : public forms::Form {
   void valitseResoluutio(int rivi);
   void valitseHz(int rivi);
   void valitseVärit(int rivi);
+  void valitseArvo(int& kohde, const std::string& teksti, int ylin);
   void oletukset();
   void testaa();
   TestiRuutu& testi() { return *testi_; }

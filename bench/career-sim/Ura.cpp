@@ -223,7 +223,7 @@ class Ura {
     for (int askel = 0; askel < 40; ++askel) {
       SeuraavaKisa s;
       if (!g_.step([&] { s = seuraavaKisa(p, t_, r_); }) || s.ohi) break;
-      if (s.aja) g_.step([&] { ajaKisa(t_, r_, [&](Pelitilanne& t, Rnd&) { aja(t, p); }); });
+      if (s.aja) g_.step([&] { ajaKisa(p, t_, r_, [&](Pelitilanne& t, Rnd&) { aja(t, p); return true; }); });
       Tikki k;
       if (!g_.step([&] { k = tikki(p, t_, r_); })) break;
       if (k.tila == Tikki::Finaali) break;

@@ -7,7 +7,7 @@
 #   bench/fuzz/run.sh <name> [seconds]      (default 600)
 #
 # Names: the <name>_fuzz.cpp files here with '-' for '_' (saved-game,
-# race-order, printform, ini, load-rosters, catalogues, career-number,
+# race-order, printform, ini, load-rosters, catalogues, career-number, garage-car,
 # car-price, car-description, roster).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)

@@ -18,11 +18,13 @@ bool testaaAuto(Ruudut& r) {
     return false;
   }
   Guard g;
-  const bool lahti = g.step([&] {
-    kirjoitaHajo(t);
-    kirjoitaVastus(koeajoVastustaja());
-    kirjoitaLippu("ajettu.tmp", false);
-    Kisa(t, rng());
+  bool lahti = false;
+  g.step([&] {
+    lahti = Kisa(t, rng(), [&] {
+      kirjoitaHajo(t);
+      kirjoitaVastus(koeajoVastustaja());
+      kirjoitaLippu("ajettu.tmp", false);
+    });
   });
   if (lahti) r.ruutu<Sijoitus>().seuraaKoeajoa();
   return lahti;

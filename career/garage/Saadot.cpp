@@ -156,7 +156,8 @@ void Säädöt::ennenAvausta() {
 }
 
 void Säädöt::Käynnille() {
-  laskeTekniikka(t);
+  Guard g;  // figures beyond a Long are an overflow (fault 6), never an abort
+  g.step([&] { laskeTekniikka(t); });
   if (t.Osa[luokka::Moottori].empty()) t.HuonoSäätö = 0;
   BensanSaantiz.caption = std::to_string(t.Bensansaanti);
   BensanTarvez.caption = std::to_string(t.Bensantarve);
@@ -199,8 +200,9 @@ void Säädöt::valikko(SaatoKohta k) {
       nayta({&LootaSäätö}, {});
       break;
     }
-    case SaatoKohta::Ahtopaineet:
-      laskeTekniikka(t);
+    case SaatoKohta::Ahtopaineet: {
+      Guard g;
+      g.step([&] { laskeTekniikka(t); });
       nayta({&Ahtosäätö, &näyttö}, {&Ilmanpaine, &Syöttö, &LootaSäätö, &Sytytys, &Mittari, &Raja});
       ahto_ = static_cast<int>(t.Ahtopaine * 10 + 0.5f);
       piirraKayra(true);
@@ -208,6 +210,7 @@ void Säädöt::valikko(SaatoKohta k) {
       MaxAhto.caption = "Max: " + singleNaytolla(t.MaxAhtopaine);
       Toiminta.caption = "Toiminta " + std::to_string(toiminta(ahto_)) + " / RPH";
       break;
+    }
     case SaatoKohta::Alusta:
       nayta({}, {&Ahtosäätö, &näyttö, &Ilmanpaine, &Syöttö, &LootaSäätö});
       MsgBox(AlustaViesti);

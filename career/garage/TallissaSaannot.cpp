@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "career/market/Markkinat.h"
+#include "career/model/TilanteenRajat.h"
 #include "common/PrintFormReader.h"
 #include "career/model/TechnicalModel.h"
 #include "career/season/Rosters.h"
@@ -239,6 +240,13 @@ Ulos ajaUlos(Pelitilanne& t, int valittu, const Kuva& kuva, Guard& g) {
   if (!t.Varaosat.empty()) return Ulos::VanhojaOsia;
   TalliAuto a;
   if (!lueTalliAuto(t.TalliAutot[valittu], a, g)) return Ulos::Virhe;
+  // A car whose numbers leave the career's ranges stays in the garage.
+  Pelitilanne koe = t;
+  palautaAuto(koe, a);
+  if (auto kentta = rajanYlitys(koe)) {
+    g.step([&] { throw Fault(fault::InvalidProperty, talliPolku(t.TalliAutot[valittu]) + ": " + *kentta); });
+    return Ulos::Virhe;
+  }
   palautaAuto(t, a);
   t.AutoKuva = kuva;
   t.TalliAutot.erase(t.TalliAutot.begin() + valittu);

@@ -72,7 +72,8 @@ void Työstö::lataaKuvat() {
 }
 
 void Työstö::ennenAvausta() {
-  laskeTekniikka(t);
+  Guard g;  // figures beyond a Long are an overflow (fault 6), never an abort
+  g.step([&] { laskeTekniikka(t); });
   Info.left = InfoLepo;
   lataaKuvat();
 }

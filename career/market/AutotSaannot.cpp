@@ -1,12 +1,15 @@
 #include "career/market/AutotSaannot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "career/market/Markkinat.h"
 #include "career/model/Pelitilanne.h"
+#include "career/model/TilanteenRajat.h"
 #include "career/season/Rosters.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
+#include "common/Rnd.h"
 
 namespace {
 
@@ -59,7 +62,7 @@ std::vector<std::string> haeAutot(std::string_view maa, std::string_view alin,
 Tekstirivit tietoRivit(const AutoTiedot& a) {
   Tekstirivit r = {
       {0, ""},
-      {16, "Hinta : " + std::to_string(a.AutoHinta)},
+      {16, "Hinta : " + std::to_string(kauppahinta(a))},
       {16, "Valmistusvuosi :" + std::to_string(a.Vuosimalli)},
       {16, "Korin paino : " + std::to_string(a.Paino)},
       {16, "Voimansiirto : " + a.Vetotapa},
@@ -78,6 +81,7 @@ const char* ostonTeksti(Osto tulos) {
     case Osto::EiVaraa: return "Sinulla ei ole varaa tähän autoon!";
     case Osto::AutoKaytossa: return "Sinulla on auto käytössä!";
     case Osto::Ostettu: return "Ostit juuri uuden auton!";
+    case Osto::Vioittunut: return "";
   }
   return "";
 }
@@ -88,10 +92,22 @@ Tekstirivit ostonRivit(Osto tulos) {
   return r;
 }
 
-Osto ostaAuto(Pelitilanne& t, const std::string& nimi, const AutoTiedot& a, Kuva kuva,
+int kauppahinta(const AutoTiedot& a) { return std::max(a.AutoHinta, 1); }
+
+Osto ostaAuto(Pelitilanne& t, const std::string& nimi, const AutoTiedot& tiedot, Kuva kuva,
               Rnd& r, Guard& g) {
+  AutoTiedot a = tiedot;
+  a.AutoHinta = kauppahinta(tiedot);
   if (static_cast<double>(a.AutoHinta) > static_cast<double>(t.Raha)) return Osto::EiVaraa;
   if (t.autoKaytossa()) return Osto::AutoKaytossa;
+  // Limits past the catalogues, or a weight or year no car has, stay at the dealer.
+  Pelitilanne koe = t;
+  Rnd kokeilu(0);
+  otaAutoKayttoon(koe, nimi, a, Kuva(), kokeilu);
+  if (auto kentta = rajanYlitys(koe); kentta && !rajanYlitys(t)) {
+    g.step([&] { throw Fault(fault::InvalidProperty, autonTiedotPolku(nimi) + ": " + *kentta); });
+    return Osto::Vioittunut;
+  }
   otaAutoKayttoon(t, nimi, a, std::move(kuva), r);
   t.Raha -= static_cast<float>(a.AutoHinta);
   g.step([&] { PaivitaOmaAuto(t); });

@@ -45,12 +45,17 @@ std::vector<std::string> haeAutot(std::string_view maa, std::string_view alin,
                                   std::string_view ylin);
 
 // ---- looking at a car ---------------------------------------------------------------------------
-// The panel's lines: price, year, weight and drive, then a line per category
+// What the dealer asks for a car: its price, at least 1 (an old heavy car's
+// description may carry a price below nothing, which would pay the buyer).
+int kauppahinta(const AutoTiedot& a);
+// The panel's lines: price (`kauppahinta`), year, weight and drive, then a line per category
 // with the fitted part, the body's limit and the catalogue's size.
 Tekstirivit tietoRivit(const AutoTiedot& a);
 
 // ---- buying -------------------------------------------------------------------------------------
-enum class Osto { EiVaraa, AutoKaytossa, Ostettu };
+// Vioittunut: the car's description leaves the career's ranges (an edited
+// file); reported through the guard (fault 380) and nothing is bought.
+enum class Osto { EiVaraa, AutoKaytossa, Ostettu, Vioittunut };
 
 // The panel after a purchase or a refusal: eight empty lines and the text.
 Tekstirivit ostonRivit(Osto tulos);

@@ -140,7 +140,8 @@ void Haasta::soita() {
     return;
   }
   Guard g;
-  g.step([] { kirjoitaLippu("ajettu.tmp", false); });
+  // A race still waiting for its result keeps its flag for the screen polling it.
+  if (!t.KisanTulosOdottaa) g.step([] { kirjoitaLippu("ajettu.tmp", false); });
   kaynnissa_ = false;
   Puhelimessa.left = PaneeliLahto;
   liukuu_ = true;
@@ -259,13 +260,16 @@ void Haasta::lopetaPuhelu() {
 }
 
 void Haasta::lahto() {
+  if (kisaohjelmaKaynnissa(t)) return;  // one race at a time: its files stay as they are
   Guard g;
   if (!g.step([&] { kirjoitaHajo(t); })) return;
   if (!autoValmis(t)) return;
-  const bool lahti = g.step([&] {
-    kirjoitaVastus(haasteVastustaja(puhelu_.autoNimi, puhelu_.H, t.Hp, rng()));
-    kirjoitaLippu("ajettu.tmp", false);
-    Kisa(t, rng());
+  bool lahti = false;
+  g.step([&] {
+    lahti = Kisa(t, rng(), [&] {
+      kirjoitaVastus(haasteVastustaja(puhelu_.autoNimi, puhelu_.H, t.Hp, rng()));
+      kirjoitaLippu("ajettu.tmp", false);
+    });
   });
   if (!lahti) return;
   kaynnissa_ = true;

@@ -1,6 +1,7 @@
 #include "career/market/HaastaSaannot.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 
@@ -186,7 +187,8 @@ PanoksenTarkistus tarkistaPanos(const std::string& vastaus, float raha) {
   }
   const double kokonainen = std::floor(luku);
   if (kokonainen < PieninPanos) return {false, 0, "Summan on ylitettävä ainakin 50."};
-  if (kokonainen > raha) return {false, 0, "Summa ylittää rahatilanteesi."};
+  // Money beyond a Long (an edited career) still stakes no more than a Long.
+  if (kokonainen > raha || kokonainen > INT_MAX) return {false, 0, "Summa ylittää rahatilanteesi."};
   return {true, static_cast<int>(kokonainen), ""};
 }
 
@@ -262,13 +264,16 @@ HaasteenLoppu sovella(Pelitilanne& t, const Puhelu& p, bool voitti, const Kuva& 
 
 HaasteenLoppu haasteenTulos(Pelitilanne& t, const Puhelu& p, const Kuva& kuva, Rnd& r, Guard& g) {
   bool voitti = false;
+  KisanTila kisa;
   try {
-    if (!lueLippu("ajettu.tmp")) return {};
+    kisa = kisanTila(t);
+    if (!kisa.ajettu) return {};
     voitti = lueLippu("voitto.tmp");
   } catch (const Fault& f) {
     return {Haastetulos::Lukuvika, "", f};
   }
   HaasteenLoppu loppu = sovella(t, p, voitti, kuva, r, g);
+  if (kisa.tuloksetta) loppu.viesti = std::string(KisaTuloksetta) + "\n\n" + loppu.viesti;
   g.step([] { kirjoitaLippu("ajettu.tmp", false); });
   return loppu;
 }

@@ -237,7 +237,9 @@ void Rahaasiat::allekirjoita() {
     purku = true;
   }
   const ::Kuva logo = logo_;
-  const Sopimus s = ::allekirjoita(t, Vipu.value(), purku);
+  Sopimus s{};
+  Guard g;
+  if (!g.step([&] { s = ::allekirjoita(t, Vipu.value(), purku); })) return;
   if (!s.allekirjoitettu) {
     if (!s.viesti.empty()) MsgBox(s.viesti);
     return;

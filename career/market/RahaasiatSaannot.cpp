@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "career/model/Pelitilanne.h"
+#include "career/model/TilanteenRajat.h"
 #include "common/PrintForm.h"
 #include "common/Rnd.h"
 #include "platform/Fault.h"
@@ -31,12 +32,10 @@ int kohtaPoiston(int kohta, int tarjouksia) {
 }  // namespace
 
 LainaTulos lainaa(Pelitilanne& t, double& laina, std::string_view maara) {
-  double a = 0;
-  try {
-    a = printform::toNumber(maara);
-  } catch (const Fault&) {
-    return {Laina::AlleSadan, "Mitä järkeä on lainata pankista alle satasta?"};
-  }
+  // Whole units only: "1e3" or "4000,99" is no amount the bank lends.
+  const std::optional<long long> summa = kokonainenSumma(maara);
+  if (!summa) return {Laina::AlleSadan, "Mitä järkeä on lainata pankista alle satasta?"};
+  const double a = static_cast<double>(*summa);
   if (a > SuurinLaina) return {Laina::YliViidentuhannen, "Pankki ei suostu lainaamaan sinulle enempää kuin 5000"};
   if (a < PieninLaina) return {Laina::AlleSadan, "Mitä järkeä on lainata pankista alle satasta?"};
   if (std::floor(laina) + std::floor(a) > SuurinLaina)
@@ -73,11 +72,14 @@ std::string purkukysymys(const Pelitilanne& t) {
 Sopimus allekirjoita(Pelitilanne& t, int kohta, bool purku) {
   const int tarjouksia = static_cast<int>(t.Sponsorit.size());
   if (kohta < 1 || kohta > tarjouksia) return {false, "", std::clamp(kohta, 1, std::max(tarjouksia, 1))};
+  // A fee no sponsor offers (an edited list) changes nothing: fault 6.
+  const double maksu = lukuTaiNolla(t.Sponsorit[static_cast<std::size_t>(kohta - 1)].hinta);
+  if (!(std::fabs(maksu) <= rajat::Sponsorimaksu))
+    throw Fault(fault::Overflow, t.Sponsorit[static_cast<std::size_t>(kohta - 1)].hinta);
   if (purku) {
     if (t.Raha < static_cast<float>(sopimussakko(t))) return {false, "Ei sinulla ole varaa perua sopimusta!", kohta};
     t.Raha -= static_cast<float>(sopimussakko(t));
   }
-  const double maksu = lukuTaiNolla(t.Sponsorit[static_cast<std::size_t>(kohta - 1)].hinta);
   t.SponMaksu = static_cast<int>(printform::roundHalfEven(maksu));
   t.SponBonus = static_cast<int>(printform::roundHalfEven(maksu * 10));
   if (tarjouksia == 1) return {true, "", kohta};

@@ -22,7 +22,8 @@ struct LainaTulos {
   std::string viesti;  // the notice
 };
 
-// "Hyväksy" of the bank with the amount box's text. On success `Raha` and
+// "Hyväksy" of the bank with the amount box's text, a whole number (digits
+// only; anything else is refused as no amount). On success `Raha` and
 // `laina` grow by the amount; a refusal changes nothing.
 LainaTulos lainaa(Pelitilanne& t, double& laina, std::string_view maara);
 
@@ -60,7 +61,8 @@ struct Sopimus {
 // signing is refused (nothing changes) when the money does not cover it.
 // `SponMaksu` and `SponBonus` are the fee and the bonus rounded halves to
 // even; the offer leaves the list unless it is the only one. The logo
-// (`SponKuva`) is the caller's to set.
+// (`SponKuva`) is the caller's to set. A fee beyond any sponsor's
+// (`rajat::Sponsorimaksu`) throws fault 6 before anything changes.
 Sopimus allekirjoita(Pelitilanne& t, int kohta, bool purku);
 
 struct Hylkays {

@@ -16,6 +16,8 @@ void aloitaUusiTilanne(Pelitilanne& t, const std::string& pelaajanNimi, float al
   uusi.AutoTallennus = t.AutoTallennus;
   uusi.KisaTyyppi = t.KisaTyyppi;
   uusi.SponKuva = t.SponKuva;
+  uusi.Kisaohjelma = t.Kisaohjelma;
+  uusi.KisanTulosOdottaa = t.KisanTulosOdottaa;
 
   uusi.Raha = aloitusraha;
   uusi.Rajoitin = 26;

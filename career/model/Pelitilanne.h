@@ -18,6 +18,7 @@
 #include "career/model/Series.h"
 #include "career/model/Kuva.h"
 #include "career/model/Mainokset.h"
+#include "platform/process.h"
 
 class Rnd;
 
@@ -122,6 +123,10 @@ struct Pelitilanne {
   Kuva SponKuva;                 // signed sponsor's logo; empty = none
   std::vector<std::string> Soitetut;  // rivals phoned since the last race
   Mainokset mainokset;           // the sales paper's advertisements
+  // The race program started last (one runs at a time), and whether its
+  // result is still to be taken (career/season/KisaTilaus.h).
+  process::Child Kisaohjelma;
+  bool KisanTulosOdottaa = false;
 
   bool autoKaytossa() const { return !AutoKuva.empty(); }
   bool uraKaynnissa() const { return Vuosi != 0; }
@@ -143,7 +148,7 @@ extern const std::array<int, OsaLuokkia> alkuOsaRajat;
 // "Kevät", "3 Divisioona", `Rajoitin` 26, `Scrollaus` as read from the
 // options (70 when they hold none) and the start
 // limits. `TilanneNro` (drawn at program start) and the run-time fields
-// (`AutoTallennus`, `KisaTyyppi`, `SponKuva`) stay as they were. The
+// (`AutoTallennus`, `KisaTyyppi`, `SponKuva`, the race program) stay as they were. The
 // sponsor offers, the rosters and the market's start are their own steps.
 void aloitaUusiTilanne(Pelitilanne& t, const std::string& pelaajanNimi, float aloitusraha);
 

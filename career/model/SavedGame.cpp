@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "career/model/Pelitilanne.h"
+#include "career/model/TilanteenRajat.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
 #include "common/PrintFormReader.h"
@@ -160,6 +161,7 @@ TallennusEste tallennusEste(const Pelitilanne& t, std::string_view nimi) {
   if (nimi.empty()) return TallennusEste::NimiPuuttuu;
   if (!t.uraKaynnissa()) return TallennusEste::EiUraa;
   if (nimi.find_first_of(". ") != std::string_view::npos) return TallennusEste::PisteTaiVali;
+  if (nimi.size() > files::kMaxNameBytes) return TallennusEste::LiianPitka;
   if (!files::isSafeName(nimi)) return TallennusEste::KiellettyMerkki;
   return TallennusEste::Ei;
 }
@@ -171,8 +173,9 @@ const char* esteenViesti(TallennusEste e) {
       return "Et ole edes aloittanut tilannetta. Aloita uusi tilanne tai lataa vanha";
     case TallennusEste::PisteTaiVali:
       return "Älä käytä tallennusnimessä pisteitä tai välilyöntejä!";
+    case TallennusEste::LiianPitka: return "Tallennusnimi on liian pitkä, lyhennä sitä!";
     case TallennusEste::KiellettyMerkki:
-      return "Älä käytä tallennusnimessä merkkejä \\ / tai :!";
+      return "Älä käytä tallennusnimessä merkkejä \\ / tai : äläkä ohjausmerkkejä!";
     case TallennusEste::Ei: break;
   }
   return "";
@@ -224,6 +227,11 @@ Luku lueTilanne(std::string_view nimi, Pelitilanne& t, Guard& g) {
   // becomes the career; a damaged one changes nothing.
   Pelitilanne uusi = t;
   if (!tilanneRiveista(rivit, uusi, g, kuva)) return Luku::Vioin;
+  // Numbers the game never writes are refused the same way.
+  if (auto kentta = rajanYlitys(uusi)) {
+    g.step([&] { throw Fault(fault::InvalidProperty, tallennusPolku(nimi) + ": " + *kentta); });
+    return Luku::Vioin;
+  }
   t = std::move(uusi);
   return Luku::Ehja;
 }

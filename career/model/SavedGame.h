@@ -51,7 +51,9 @@ enum class TallennusEste {
   NimiPuuttuu,    // message box "Kirjoita nimi tilanteelle"
   EiUraa,         // message box "Et ole edes aloittanut tilannetta. ..."
   PisteTaiVali,   // notice "Älä käytä tallennusnimessä pisteitä tai välilyöntejä!"
-  KiellettyMerkki // notice: "\", "/", ":" or NUL, which would take the file out of its folder
+  LiianPitka,     // notice: longer than a file name can carry (files::kMaxNameBytes)
+  KiellettyMerkki // notice: "\", "/", ":" or a control character, which would take the
+                  // file out of its folder or out of its line
 };
 // `AutoTallennus` is not looked at here: the automatic save's name is "AutoSave".
 TallennusEste tallennusEste(const Pelitilanne& t, std::string_view nimi);
@@ -77,8 +79,10 @@ bool tilanneRiveista(const std::vector<std::string>& rivit, Pelitilanne& t, Guar
 // career/season/SaveLoad.h, which does the whole save).
 bool kirjoitaTilanne(const Pelitilanne& t, std::string_view nimi, Guard& g);
 // Reads `<name>.sav` (and its picture) into the record. The whole file is
-// read and checked first: a file that cannot be opened, or whose lines do not
-// all read (one missing or not converting), is reported and changes nothing.
+// read and checked first: a file that cannot be opened, whose lines do not
+// all read (one missing or not converting), or whose numbers leave the
+// career's ranges (career/model/TilanteenRajat.h, fault 380), is reported and
+// changes nothing.
 enum class Luku { EiAvattu, Vioin, Ehja };
 Luku lueTilanne(std::string_view nimi, Pelitilanne& t, Guard& g);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/model/Pelitilanne.h"
+#include "career/model/TilanteenRajat.h"
 #include "common/Ini.h"
 
 const char* const Tiedote =
@@ -20,6 +21,10 @@ std::optional<int> tiedotteenAskel(int vasen) {
 int uusiTaso(int taso, int muutos) { return std::clamp(taso + muutos, 0, 2); }
 
 void lueAloitusasetukset(Pelitilanne& t) {
-  t.Scrollaus = ini::getInt(ini::setupFile(), "Säädöt", "scrollaus", 0);
+  // A speed outside the career's range counts as none (a new career then
+  // takes its default): 0 or less would stop every screen sliding in.
+  const int scrollaus = ini::getInt(ini::setupFile(), "Säädöt", "scrollaus", 0);
+  const bool kelpaa = scrollaus >= rajat::ScrollausMin && scrollaus <= rajat::ScrollausMax;
+  t.Scrollaus = kelpaa ? scrollaus : 0;
   t.AutoTallennus = ini::getInt(ini::setupFile(), "Säädöt", "autosave", 0) != 0;
 }

@@ -1,5 +1,6 @@
 #include "career/season/KisaLahto.h"
 
+#include "career/model/Pelitilanne.h"
 #include "career/season/KisaTilaus.h"
 #include "common/äänet.h"
 #include "platform/files.h"
@@ -14,12 +15,16 @@ void asetaMusiikki(int voimakkuus) {
 
 }  // namespace
 
-void Kisa(Pelitilanne& t, Rnd& r) {
+bool Kisa(Pelitilanne& t, Rnd& r, const std::function<void()>& omat) {
+  if (kisaohjelmaKaynnissa(t)) return false;
+  if (omat) omat();
   kirjoitaKisatilaus(t, r);
   const ÄäniAsetukset& a = äänet().asetukset;
   if (a.MusaPaalla) asetaMusiikki(a.MusaVoimakkuus / 2);
   kirjoitaLippu("äänentaso.tmp", false);
-  process::start(files::resolve("Data\\kisa"));
+  t.Kisaohjelma = process::start(files::resolve("Data\\kisa"));
+  t.KisanTulosOdottaa = true;
+  return true;
 }
 
 void musiikkiTaysille() {

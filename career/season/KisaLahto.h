@@ -3,13 +3,18 @@
 // a race day or a cup event, a challenge, the garage's test drive) starts
 // here. The music goes to half volume while the race runs and back to full
 // once the race program shows its results board.
+#include <functional>
+
 class Rnd;
 struct Pelitilanne;
 
-// Writes the race order (kirjoitaKisatilaus), halves the music, clears the
-// music flag and starts `Data\kisa` without waiting. A file that cannot be
-// written or a race program that cannot be started throws its fault.
-void Kisa(Pelitilanne& t, Rnd& r);
+// `omat` writes the caller's part of the order (the opponent, the wear, its
+// flags); then the race order (kirjoitaKisatilaus), the music halved, the
+// music flag cleared and `Data\kisa` started without waiting. While a race
+// program still runs nothing is written or started and the answer is false.
+// A file that cannot be written or a race program that cannot be started
+// throws its fault.
+bool Kisa(Pelitilanne& t, Rnd& r, const std::function<void()>& omat = {});
 
 // The music back to its full volume (when it is on).
 void musiikkiTaysille();

@@ -115,3 +115,19 @@ void kirjoitaKisatilaus(Pelitilanne& t, Rnd& r) {
 }
 
 bool tauluNaytetty() { return lueLippu("äänentaso.tmp"); }
+
+bool kisaohjelmaKaynnissa(const Pelitilanne& t) { return t.Kisaohjelma.running(); }
+
+KisanTila kisanTila(Pelitilanne& t) {
+  // Looked at before the flag: a program seen ended has written all it will.
+  const bool paattyi = t.KisanTulosOdottaa && !t.Kisaohjelma.running();
+  KisanTila tila;
+  tila.ajettu = lueLippu("ajettu.tmp");
+  if (!tila.ajettu && paattyi) {
+    kirjoitaLippu("voitto.tmp", false);
+    kirjoitaLippu("ajettu.tmp", true);
+    tila.ajettu = tila.tuloksetta = true;
+  }
+  if (tila.ajettu) t.KisanTulosOdottaa = false;
+  return tila;
+}

@@ -48,6 +48,24 @@ KisaAuto kisaAuto(const Pelitilanne& t);
 // file that cannot be written throws its fault. The launcher that starts
 // the race with them is career/season/KisaLahto.h.
 void kirjoitaKisatilaus(Pelitilanne& t, Rnd& r);
+// One race program at a time, whoever started it (a race day, a cup, a
+// challenge, a test drive): true while the one started last still runs.
+bool kisaohjelmaKaynnissa(const Pelitilanne& t);
+
+// The poll of a screen waiting for a race: `ajettu.tmp` says the race has
+// been run. A race program that ended without saying so (closed, killed,
+// crashed) has its race written lost here, as its own Esc would have
+// ("voitto.tmp" False, "ajettu.tmp" True), and the answer says so once, for
+// the screen to tell the player; the heat is then over and never run again.
+// An unreadable flag throws its fault.
+struct KisanTila {
+  bool ajettu = false;
+  bool tuloksetta = false;  // the race program ended without a result: a lost race
+};
+KisanTila kisanTila(Pelitilanne& t);
+inline constexpr const char* KisaTuloksetta =
+    "Kisaohjelma sulkeutui ennen kuin kisa oli ajettu loppuun. Kisa lasketaan hävityksi.";
+
 // The race program has shown its results board (`äänentaso.tmp` "True");
 // throws the fault of an unreadable flag.
 bool tauluNaytetty();

@@ -53,14 +53,14 @@ void kirjoitaKisaVastus(Kisapaiva& p, Rnd& r) {
 // The flag files a tick decides on, read together so that a file missing or
 // half-written leaves the whole tick undone.
 struct Liput {
-  bool ajettu = false;
+  KisanTila kisa;
   bool musiikki = false;
   bool voitto = false;
 };
 
-std::optional<Fault> luePalat(Liput& l, bool musiikki) {
+std::optional<Fault> luePalat(Liput& l, Pelitilanne& t, bool musiikki) {
   try {
-    l.ajettu = lueLippu("ajettu.tmp");
+    l.kisa = kisanTila(t);
     l.musiikki = musiikki && tauluNaytetty();
     l.voitto = lueLippu("voitto.tmp");
   } catch (const std::exception&) {
@@ -133,6 +133,10 @@ bool aktivoi(Kisapaiva& p, Pelitilanne& t, Rnd& r, Guard& g, const std::function
 
 SeuraavaKisa seuraavaKisa(Kisapaiva& p, Pelitilanne& t, Rnd& r) {
   SeuraavaKisa tulos;
+  if (p.LahtoKesken || kisaohjelmaKaynnissa(t)) {
+    tulos.kesken = true;
+    return tulos;
+  }
   if (p.kaavio.paivaOhi() || p.kenttaVirheellinen) {
     tulos.ohi = true;
     return tulos;
@@ -157,8 +161,9 @@ SeuraavaKisa seuraavaKisa(Kisapaiva& p, Pelitilanne& t, Rnd& r) {
   return tulos;
 }
 
-void ajaKisa(Pelitilanne& t, Rnd& r, const Lahto& lahto) {
-  lahto(t, r);
+void ajaKisa(Kisapaiva& p, Pelitilanne& t, Rnd& r, const Lahto& lahto) {
+  if (!lahto(t, r)) return;
+  p.LahtoKesken = true;
   t.Raha += static_cast<float>(t.SponMaksu);
 }
 
@@ -166,14 +171,15 @@ Tikki tikki(Kisapaiva& p, Pelitilanne& t, Rnd& r) {
   Tikki tulos;
   if (p.kaavio.paivaOhi() || p.kenttaVirheellinen) return tulos;
   Liput liput;
-  if (auto vika = luePalat(liput, p.musiikki)) {
+  if (auto vika = luePalat(liput, t, p.musiikki)) {
     tulos.tila = Tikki::Lukuvika;
     if (!p.lukuvikaIlmoitettu) tulos.vika = vika;
     p.lukuvikaIlmoitettu = true;
     return tulos;
   }
   p.lukuvikaIlmoitettu = false;
-  p.Ajettu = liput.ajettu;
+  p.Ajettu = liput.kisa.ajettu;
+  tulos.tuloksetta = liput.kisa.tuloksetta;
   if (liput.musiikki) {
     kirjoitaLippu("äänentaso.tmp", false);
     tulos.musiikkiTaysille = true;
@@ -186,6 +192,7 @@ Tikki tikki(Kisapaiva& p, Pelitilanne& t, Rnd& r) {
   if (!jatka) return tulos;
   kirjoitaLippu("ajettu.tmp", false);
   p.Ajettu = false;
+  p.LahtoKesken = false;
 
   if (p.Kierros != 1) {
     if (liput.voitto) t.Raha += static_cast<float>(p.KisaSumma);

@@ -44,6 +44,7 @@ struct Kisapaiva {
   std::string SarjaTunnus;     // roster key of the series raced, `osa` for a cup
   bool PelaajaMukana = true;   // the player is still in (the last heat's result)
   bool Ajettu = false;         // the last value of `ajettu.tmp`
+  bool LahtoKesken = false;    // a heat has started and its result is not taken yet
   std::string VastusAuto;      // the player's next opponent
   int VastusHp = 0;
   int VoittoSumma = 0;
@@ -85,27 +86,34 @@ bool aktivoi(Kisapaiva& p, Pelitilanne& t, Rnd& r, Guard& g,
 // ---- the player's next heat ("Seuraava Kisa") ----------------------------------------
 struct SeuraavaKisa {
   bool ohi = false;          // nothing to do: the day is over or has no field
+  bool kesken = false;       // a race is running or its result not taken: nothing starts
   std::string varoitus;      // the opponent had no car ("Opel_Ascona" instead)
   std::string puute;         // the readiness check's message: no race starts
   bool aja = false;          // the car is ready: start the race (`ajaKisa`)
 };
-// Finds the opponent in round 1, writes the opponent and wear files and,
-// while the player is in, checks the car: a car that is not ready writes
-// the heat lost (`voitto.tmp` "False").
+// While a heat is under way (started, its result not taken) or any race
+// program runs, does nothing (`kesken`): clicks and keys during a race start
+// nothing. Otherwise finds the opponent in round 1, writes the opponent and
+// wear files and, while the player is in, checks the car: a car that is not
+// ready writes the heat lost (`voitto.tmp` "False").
 // A file that cannot be written throws.
 SeuraavaKisa seuraavaKisa(Kisapaiva& p, Pelitilanne& t, Rnd& r);
 // Starts the heat through the launcher (`Kisa`, or a stand-in in tests) and,
-// once it has started, takes the sponsor's pay for the heat (`SponMaksu`).
-using Lahto = std::function<void(Pelitilanne&, Rnd&)>;
-void ajaKisa(Pelitilanne& t, Rnd& r, const Lahto& lahto);
+// once it has started, takes the sponsor's pay for the heat (`SponMaksu`):
+// once per heat run. A launcher that refuses (a race program still runs)
+// starts nothing and takes nothing.
+using Lahto = std::function<bool(Pelitilanne&, Rnd&)>;
+void ajaKisa(Kisapaiva& p, Pelitilanne& t, Rnd& r, const Lahto& lahto);
 
 // ---- the 700 ms tick -----------------------------------------------------------------------
 struct Tikki {
   enum Tila { Odottaa, Lukuvika, Eteni, Finaali } tila = Odottaa;
   bool musiikkiTaysille = false;  // the race's board is up: music back to full
+  bool tuloksetta = false;        // the race program ended without a result (`KisaTuloksetta`)
   std::optional<Fault> vika;      // Lukuvika: the fault to report (once), else empty
 };
-// Reads `ajettu.tmp` (and `äänentaso.tmp` with music on, `voitto.tmp`);
+// Reads `ajettu.tmp` through `kisanTila` (a race program that ended without
+// a result has lost its heat) (and `äänentaso.tmp` with music on, `voitto.tmp`);
 // when a heat has been run, or the player is out, advances one round: the
 // next stage by the draw with the player's result in place, the heat prize
 // from round 2 on, the opponent file for the player's next heat; after the

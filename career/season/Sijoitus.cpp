@@ -193,11 +193,11 @@ void Sijoitus::SeuraavaKisa() {
   if (arvotaan_) return;
   Guard g;
   ::SeuraavaKisa s;
-  if (!g.step([&] { s = seuraavaKisa(paiva_, t, rng()); }) || s.ohi) return;
+  if (!g.step([&] { s = seuraavaKisa(paiva_, t, rng()); }) || s.ohi || s.kesken) return;
   if (!s.varoitus.empty()) MsgBox(s.varoitus);
   Timer1.enabled = true;
   if (!s.puute.empty()) MsgBox(s.puute);
-  if (s.aja) g.step([&] { ajaKisa(t, rng(), Kisa); });
+  if (s.aja) g.step([&] { ajaKisa(paiva_, t, rng(), [](Pelitilanne& t, Rnd& r) { return Kisa(t, r); }); });
 }
 
 void Sijoitus::tick() {
@@ -215,6 +215,8 @@ void Sijoitus::tick() {
     Tauluun();
   }
   App::get().invalidate();
+  // Told over the bracket that already shows the lost heat.
+  if (k.tuloksetta) MsgBox(KisaTuloksetta);
 }
 
 void Sijoitus::Tauluun() {
@@ -303,7 +305,10 @@ void Sijoitus::koeajoTick() {
   // The flags may be half-written while the race program ends: try again.
   try {
     palautaMusiikkiJosTaulu();
-    if (lueLippu("ajettu.tmp")) KoeajoAjastin.enabled = false;
+    const KisanTila kisa = kisanTila(t);
+    if (!kisa.ajettu) return;
+    KoeajoAjastin.enabled = false;
+    if (kisa.tuloksetta) MsgBox(KisaTuloksetta);
   } catch (const std::exception&) {
   }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -70,9 +71,30 @@ void App::sleepUntil(double until) {
   else SDL_Delay(std::max(1, int(wait * 1000)));
 }
 
+namespace {
+// Set by SIGTERM and SIGINT (the desktop or a user ending the program); the
+// loop takes it as a close request on its next round.
+volatile std::sig_atomic_t endRequested = 0;
+extern "C" void onEndSignal(int) { endRequested = 1; }
+
+void catchEndSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = onEndSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &sa, nullptr);
+  ::sigaction(SIGINT, &sa, nullptr);
+}
+}  // namespace
+
 void App::init(const std::string& title, const char* scriptVariable) {
   if (window_) return;
   title_ = title;
+  // Our own handler, so a signal ends the program through its close request
+  // whatever SDL would do with it.
+  // (A test process keeps the default: its runner's signals end it.)
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!testMode()) catchEndSignals();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) throw std::runtime_error(SDL_GetError());
@@ -203,10 +225,21 @@ void App::fireTimers() {
   }
 }
 
+void App::closeRequest() {
+  if (onCloseRequest)
+    onCloseRequest();
+  else
+    endProgram(0);
+}
+
 void App::pump() {
   SDL_Event e;
   if (window_)
     while (SDL_PollEvent(&e)) handle(e);
+  if (endRequested) {
+    endRequested = 0;
+    closeRequest();
+  }
   fireTimers();
   if (script_) script_->step();
   updateTooltip();
@@ -367,12 +400,7 @@ void App::updateTooltip() {
 
 void App::handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT:
-      if (onCloseRequest)
-        onCloseRequest();
-      else
-        endProgram(0);
-      break;
+    case SDL_QUIT: closeRequest(); break;
     case SDL_WINDOWEVENT: dirty_ = true; break;
     case SDL_KEYDOWN: {
       const auto mods = e.key.keysym.mod;

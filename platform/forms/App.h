@@ -107,11 +107,13 @@ class App {
   // while nothing is due. Modal forms and dialogs wait through this.
   void runUntil(const std::function<bool()>& done);
   // What closing the window does (the window system's close button, or the
-  // desktop asking the program to end). Without a handler the program ends.
+  // desktop asking the program to end: SIGTERM, SIGINT). Without a handler
+  // the program ends through endProgram, so its end hooks run.
   std::function<void()> onCloseRequest;
 
  private:
   App();
+  void closeRequest();
   void pump();
   void waitForWork();
   double nextWakeup() const;

@@ -94,17 +94,22 @@ void Picture::save(const std::filesystem::path& path) const {
     filled(1, 1, colors::Black).save(path);
     return;
   }
+  // The bitmap is made in memory and written through the one safe writer (a
+  // private temporary renamed into place), never through a fixed name that
+  // someone else could have put a link at.
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(impl_->surface, SDL_PIXELFORMAT_BGR24, 0);
-  auto tmp = path;
-  tmp += ".tmp";
-  int rc = rgb ? SDL_SaveBMP(rgb, tmp.c_str()) : -1;
-  if (rgb) SDL_FreeSurface(rgb);
-  std::error_code ec;
-  if (rc == 0) std::filesystem::rename(tmp, path, ec);
-  if (rc != 0 || ec) {
-    std::filesystem::remove(tmp, ec);
-    throw Fault(fault::PathFileAccess, path.string());
-  }
+  if (!rgb) throw Fault(fault::PathFileAccess, path.string());
+  // Headers (at most 14 + 124 bytes) and rows padded to four bytes.
+  const std::size_t row = (static_cast<std::size_t>(rgb->w) * 3 + 3) & ~std::size_t{3};
+  std::string bmp(1024 + row * static_cast<std::size_t>(rgb->h), '\0');
+  SDL_RWops* out = SDL_RWFromMem(bmp.data(), static_cast<int>(bmp.size()));
+  const int rc = out ? SDL_SaveBMP_RW(rgb, out, 0) : -1;
+  const Sint64 size = out ? SDL_RWtell(out) : -1;
+  if (out) SDL_RWclose(out);
+  SDL_FreeSurface(rgb);
+  if (rc != 0 || size <= 0) throw Fault(fault::PathFileAccess, path.string());
+  bmp.resize(static_cast<std::size_t>(size));
+  files::writeBytes(path, bmp);
 }
 
 SDL_Texture* Picture::texture(SDL_Renderer* r) const {

@@ -27,6 +27,12 @@ TEST(Guard, ExceptionsBecomeFaultCodes) {
             53);
   EXPECT_EQ(codeOf(std::filesystem::filesystem_error(
                 "x", std::make_error_code(std::errc::permission_denied))),
+            70);
+  EXPECT_EQ(codeOf(std::filesystem::filesystem_error(
+                "x", std::make_error_code(std::errc::no_space_on_device))),
+            61);
+  EXPECT_EQ(codeOf(std::filesystem::filesystem_error(
+                "x", std::make_error_code(std::errc::is_a_directory))),
             75);
   EXPECT_EQ(codeOf(NotAnException{}), 5);
   EXPECT_EQ(toFault(nullptr).code(), 5);

@@ -1,8 +1,10 @@
 // The editor's rules: the price, the refusals of "Tee auto", the drive, and
 // a car's description both ways.
+#include "editor/EditoriSaannot.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/EditoriSaannot.h"
+#include "platform/files.h"
 
 using namespace editori;
 
@@ -67,6 +69,12 @@ TEST(TeeAuto, RefusesInOrderAndOnlyWhatItMust) {
       {[](EditoriAuto& a) { a.savename = ".."; }, VääräNimi},
       {[](EditoriAuto& a) { a.savename = ""; }, VääräNimi},
       {[](EditoriAuto& a) { a.savename = "Oma auto 2"; }, nullptr},
+      // The career would list "Oma.Turbo" as "Oma", a file it cannot open.
+      {[](EditoriAuto& a) { a.savename = "Oma.Turbo"; }, VääräNimi},
+      {[](EditoriAuto& a) { a.savename = "Oma\x7F"; }, VääräNimi},
+      {[](EditoriAuto& a) { a.savename = "Oma\tauto"; }, VääräNimi},
+      {[](EditoriAuto& a) { a.savename = std::string(files::kMaxNameBytes, 'a'); }, nullptr},
+      {[](EditoriAuto& a) { a.savename = std::string(248, 'a'); }, LiianPitkäNimi},
   };
   for (const auto& t : tapaukset) {
     EditoriAuto a = valmis();

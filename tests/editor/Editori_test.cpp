@@ -109,6 +109,22 @@ TEST_F(EditoriTest, ACarMadeInTheEditorIsReadByTheDealer) {
             e().Autot.items().end());
 }
 
+// A link left where a fixed temporary name once went (Autot/<name>.car.tmp)
+// leads nowhere: the picture goes through a private temporary.
+TEST_F(EditoriTest, ALinkBesideTheCarFileIsNeverWrittenThrough) {
+  asennus.write("muualla.txt", "koskematon");
+  const std::filesystem::path muualla = asennus.dir / "muualla.txt";
+  for (const char* linkki : {"Autot/Evil.car.tmp", "Autot/.Evil.car.tmp"})
+    std::filesystem::create_symlink(muualla, asennus.dir / linkki);
+  valitse(e().Maat, "Italia");
+  e().Nimi.setText("Evil");
+  e().Savename.setText("Evil");
+  ASSERT_TRUE(e().teeAuto());
+  EXPECT_EQ(asennus.read("muualla.txt"), "koskematon");
+  EXPECT_EQ(asennus.read("Autot/Evil.car").substr(0, 2), "BM");
+  EXPECT_FALSE(std::filesystem::is_symlink(asennus.dir / "Autot/Evil.car"));
+}
+
 TEST_F(EditoriTest, FrontWheelDriveLocksTheRearAxle) {
   valitse(e().Maat, "Ranska");
   e().raja[luokka::Perä]->setValue(5);

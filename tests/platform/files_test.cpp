@@ -7,6 +7,7 @@
 
 #include "tests/support/Faults.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/TaysiLevy.h"
 
 namespace fs = std::filesystem;
 
@@ -269,4 +270,70 @@ TEST(FileAccess, ReplacingLeavesNoTemporaryAndKeepsPermissions) {
   int entries = 0;
   for (auto& e : fs::directory_iterator(dir.path())) entries += e.exists() ? 1 : 0;
   EXPECT_EQ(entries, 1);
+}
+
+TEST(FileAccess, AFullDiskAndAFolderThatTakesNoWritingSaySoAndNameTheFolder) {
+  ScratchDir dir;
+  fs::path p = dir.write("Data/tilanteet/Ura.sav", "vanha");
+  try {
+    TaysiLevy levy(16);
+    files::writeBytes(p, std::string(64, 'x'));
+    ADD_FAILURE() << "the write went through";
+  } catch (const Fault& f) {
+    EXPECT_EQ(f.code(), fault::DiskFull);
+    EXPECT_EQ(f.detail(), (dir / "Data/tilanteet").string());
+  }
+  EXPECT_EQ(dir.read("Data/tilanteet/Ura.sav"), "vanha");
+  // A folder without write permission: as root tried in a child that gave root up.
+  ::chmod(dir.path().c_str(), 0711);
+  ::chmod((dir / "Data").c_str(), 0711);
+  ::chmod((dir / "Data/tilanteet").c_str(), 0555);
+  const auto kokeile = [&] {
+    try {
+      files::writeBytes(p, "uusi");
+    } catch (const Fault& f) {
+      return f.code() == fault::PermissionDenied && f.detail() == (dir / "Data/tilanteet").string();
+    }
+    return false;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(kokeile());
+  } else {
+    const pid_t lapsi = ::fork();
+    ASSERT_NE(lapsi, -1);
+    if (lapsi == 0) {
+      const uid_t nobody = 65534;
+      if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(2);
+      ::_exit(kokeile() ? 0 : 1);
+    }
+    int tila = 0;
+    ASSERT_EQ(::waitpid(lapsi, &tila, 0), lapsi);
+    EXPECT_EQ(WEXITSTATUS(tila), 0);
+  }
+  ::chmod((dir / "Data/tilanteet").c_str(), 0755);
+  EXPECT_EQ(dir.read("Data/tilanteet/Ura.sav"), "vanha");
+}
+
+TEST(FileAccess, AReplacementKeepsOnlyReadAndWriteBitsAndNeverFollowsALink) {
+  ScratchDir dir;
+  const mode_t maski = ::umask(022);
+  fs::path kohde = dir.write("muualla/salainen", "alkuperäinen");
+  ::chmod(kohde.c_str(), 06755);  // setuid, setgid, executable
+  fs::create_directories(dir / "Data/tilanteet");
+  fs::path linkki = dir / "Data/tilanteet/Ura.sav";
+  fs::create_symlink(kohde, linkki);
+  files::writeBytes(linkki, "tallennus");
+  // The link was replaced by a file of its own; the target is as it was.
+  EXPECT_FALSE(fs::is_symlink(linkki));
+  EXPECT_EQ(dir.read("muualla/salainen"), "alkuperäinen");
+  struct stat st {};
+  ASSERT_EQ(::lstat(linkki.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  // A file of its own keeps its read and write bits, never more.
+  fs::path oma = dir.write("Data/tilanteet/Oma.sav", "x");
+  ::chmod(oma.c_str(), 06770);
+  files::writeBytes(oma, "y");
+  ASSERT_EQ(::lstat(oma.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);  // rw-rw---- under the umask 022: rw-r-----
+  ::umask(maski);
 }

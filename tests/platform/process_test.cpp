@@ -32,8 +32,13 @@ TEST(Process, StartsInItsOwnFolderWithoutArgumentsAndIsReaped) {
   // Relative names land in the working directory, so out.txt shows where it ran.
   auto prog = dir.write("Data/kisa", "#!/bin/sh\n{ pwd; echo \"$#\"; } > out.part\nmv out.part out.txt\n");
   ::chmod(prog.c_str(), 0755);
-  process::start(prog);
+  const process::Child lapsi = process::start(prog);
+  EXPECT_TRUE(lapsi.started());
   ASSERT_TRUE(eventually([&] { return !dir.read("Data/out.txt").empty(); }));
+  // Seen running until it has ended, then never again.
+  EXPECT_TRUE(eventually([&] { return !lapsi.running(); }));
+  EXPECT_FALSE(process::Child().started());
+  EXPECT_FALSE(process::Child().running());
   EXPECT_EQ(dir.read("Data/out.txt"), (dir / "Data").string() + "\n0\n");
   EXPECT_TRUE(eventually([] { return !childrenLeft(); })) << "a finished child was left unreaped";
 }
@@ -44,4 +49,34 @@ TEST(Process, MissingOrUnstartableProgram) {
   auto notExecutable = dir.write("asetukset", "#!/bin/sh\n");
   ::chmod(notExecutable.c_str(), 0644);
   EXPECT_EQ(faultOf([&] { process::start(notExecutable); }), fault::PathFileAccess);
+}
+
+TEST(Process, ALockIsHeldForTheProcessAndLetGoWhenItEnds) {
+  ScratchDir dir;
+  const auto lukko = dir / "Pelvanto2.lock";
+  // A process that took the lock and died (however) leaves no lock behind.
+  const pid_t kuollut = ::fork();
+  ASSERT_NE(kuollut, -1);
+  if (kuollut == 0) ::_exit(process::lockForLife(lukko) ? 0 : 1);
+  int tila = 0;
+  ASSERT_EQ(::waitpid(kuollut, &tila, 0), kuollut);
+  ASSERT_EQ(WEXITSTATUS(tila), 0);
+  EXPECT_TRUE(std::filesystem::exists(lukko));
+
+  // Held here, it keeps every other taker out, a child of this process too.
+  const pid_t ennen = ::fork();
+  ASSERT_NE(ennen, -1);
+  if (ennen == 0) {
+    const bool saatu = process::lockForLife(lukko);
+    ::_exit(saatu ? 0 : 1);
+  }
+  ASSERT_EQ(::waitpid(ennen, &tila, 0), ennen);
+  EXPECT_EQ(WEXITSTATUS(tila), 0) << "the lock was free before this process took it";
+  ASSERT_TRUE(process::lockForLife(lukko));
+  const pid_t toinen = ::fork();
+  ASSERT_NE(toinen, -1);
+  if (toinen == 0) ::_exit(process::lockForLife(lukko) ? 0 : 1);
+  ASSERT_EQ(::waitpid(toinen, &tila, 0), toinen);
+  EXPECT_EQ(WEXITSTATUS(tila), 1) << "a second taker got the lock";
+  EXPECT_EQ(faultOf([&] { process::lockForLife(dir / "puuttuu/x.lock"); }), fault::PathFileAccess);
 }

@@ -92,6 +92,11 @@ TEST(Resoluutio, EntriesAreSplitAtTheirFirstX) {
       {"1024x", false, 7, 7, 7},
       {"abcx600", false, 7, 7, 7},
       {"1024x768x32", false, 7, 7, 7},
+      {"99999x99999", false, 7, 7, 7},
+      {"0x600", false, 7, 7, 7},
+      {"-800x600", false, 7, 7, 7},
+      {"16384x16384", true, 1, 16384, 16384},
+      {"99999999999x600", false, 7, 7, 7},
   };
   for (const auto& t : tapaukset) {
     Arvot a;
@@ -103,6 +108,20 @@ TEST(Resoluutio, EntriesAreSplitAtTheirFirstX) {
   EXPECT_STREQ(resoTila(0), "Ei muutosta");
   EXPECT_STREQ(arvoTila(75), "Käytössä");
   EXPECT_STREQ(arvoTila(0), "Ei Käytössä");
+}
+
+TEST(Näyttöarvo, RefreshRatesAndDepthsAreWholeNumbersInRangeOrNothing) {
+  struct Tapaus {
+    const char* teksti;
+    std::optional<int> arvo;
+  } tapaukset[] = {
+      {"75", 75},          {"", 0},           {" 60 ", 60},            {"1000", 1000},
+      {"1001", std::nullopt}, {"0", std::nullopt}, {"-1", std::nullopt},
+      {"99999999999", std::nullopt},           {"75Hz", std::nullopt}, {"1e3", std::nullopt},
+  };
+  for (const auto& t : tapaukset) EXPECT_EQ(jaaNäyttöarvo(t.teksti, SuurinTaajuus), t.arvo) << t.teksti;
+  EXPECT_EQ(jaaNäyttöarvo("32", SuurinVärisyvyys), 32);
+  EXPECT_EQ(jaaNäyttöarvo("128", SuurinVärisyvyys), std::nullopt);
 }
 
 TEST(Näyttölista, EndsAtItsFirstEmptyLineWhichIsAChoiceToo) {

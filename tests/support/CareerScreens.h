@@ -95,12 +95,13 @@ inline void sijaisKisa(const UraAsennus& a, const std::string& voitto) {
   ::chmod((a.dir / "Data/kisa").c_str(), 0755);
 }
 
-// Waits for the race program (or its stand-in) to have written its run flag.
-inline bool odotaAjettu(double sekunnit = 5) {
+// Waits for the race program (or its stand-in) to have written its run flag
+// and, given the career, to have ended (only then may the next race start).
+inline bool odotaAjettu(double sekunnit = 5, const Pelitilanne* t = nullptr) {
   return odotaProsessia(
-      [] {
+      [t] {
         try {
-          return lueLippu("ajettu.tmp");
+          return lueLippu("ajettu.tmp") && !(t && kisaohjelmaKaynnissa(*t));
         } catch (const Fault&) {
           return false;
         }

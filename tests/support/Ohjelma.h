@@ -28,9 +28,11 @@ bool odotaProsessia(Ehto valmis, double sekunnit) {
   return true;
 }
 
-inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesystem::path& skripti,
-                      const std::filesystem::path& loki, double aikarajaSekunteina = 30,
-                      const char* skriptiMuuttuja = "PELVANTO2_SCRIPT") {
+// Starts a program of the installation headless with its input script and
+// dialog log; -2 when it could not be started.
+inline pid_t kaynnistaOhjelma(const std::filesystem::path& ohjelma, const std::filesystem::path& skripti,
+                              const std::filesystem::path& loki,
+                              const char* skriptiMuuttuja = "PELVANTO2_SCRIPT") {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
   env.push_back(std::string(skriptiMuuttuja) + "=" + skripti.string());
@@ -45,6 +47,12 @@ inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesyste
   char* argv[] = {polku.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, polku.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -2;
+  return pid;
+}
+
+// Waits for the program to end: its exit status, -1 when it had to be
+// killed, -3 when a signal ended it.
+inline int odotaLoppu(pid_t pid, double aikarajaSekunteina) {
   int status = 0;
   if (!odotaProsessia([&] { return waitpid(pid, &status, WNOHANG) != 0; }, aikarajaSekunteina)) {
     kill(pid, SIGKILL);
@@ -52,6 +60,14 @@ inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesyste
     return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
+
+inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesystem::path& skripti,
+                      const std::filesystem::path& loki, double aikarajaSekunteina = 30,
+                      const char* skriptiMuuttuja = "PELVANTO2_SCRIPT") {
+  const pid_t pid = kaynnistaOhjelma(ohjelma, skripti, loki, skriptiMuuttuja);
+  if (pid == -2) return -2;
+  return odotaLoppu(pid, aikarajaSekunteina);
 }
 
 // A small installation in `kohde` with the program and the files named

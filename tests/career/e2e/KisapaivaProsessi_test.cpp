@@ -95,7 +95,7 @@ TEST_F(KisapaivaProsessi, AWholeRaceDayWithTheRealRaceProgram) {
     ASSERT_LT(tikit, 20);
     if (s.paiva().PelaajaMukana) {
       App::get().click(s.Seuraava);
-      ASSERT_TRUE(odotaAjettu(120)) << "heat " << lahtoja << "\n" << game.read("kisat.log");
+      ASSERT_TRUE(odotaAjettu(120, &t)) << "heat " << lahtoja << "\n" << game.read("kisat.log");
       ++lahtoja;
       voitot += lueLippu("voitto.tmp");
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "career/model/Pelitilanne.h"
 #include "common/Rnd.h"
 #include "tests/support/CareerFixture.h"
@@ -136,6 +138,27 @@ TEST_F(Ostaja, RefusalsChangeNothing) {
   EXPECT_TRUE(t.AutoKuva == ekanKuva);
   EXPECT_EQ(t.AutojaYhteensa, 1);
   EXPECT_EQ(rosterinAuto(), "Eka");
+}
+
+TEST_F(Ostaja, ACarPricedAtNothingOrLessCostsOneAndNeverPaysTheBuyer) {
+  for (int hinta : {-400, 0}) {
+    aloitaUusiTilanne(t, "Pelaaja", 10000);
+    EXPECT_EQ(ostaAuto(t, "Vanha", testiAuto(hinta), kuva(), r, hiljaa), Osto::Ostettu) << hinta;
+    EXPECT_EQ(t.Raha, 9999.0f) << hinta;
+    EXPECT_EQ(t.AutoHinta, 1) << hinta;
+    EXPECT_EQ(tietoRivit(testiAuto(hinta))[1].teksti, "Hinta : 1") << hinta;
+  }
+}
+
+TEST_F(Ostaja, ACarWhoseDescriptionLeavesTheRangesStaysAtTheDealer) {
+  AutoTiedot a = testiAuto(1000);
+  a.OsaRaja[luokka::Turbo] = std::numeric_limits<int>::max();  // past the catalogue
+  RecordingGuard g;
+  EXPECT_EQ(ostaAuto(t, "Vino", a, kuva(), r, g), Osto::Vioittunut);
+  EXPECT_EQ(g.codes, std::vector<int>{fault::InvalidProperty});
+  EXPECT_FALSE(t.autoKaytossa());
+  EXPECT_EQ(t.Raha, 10000.0f);
+  EXPECT_EQ(rosterinAuto(), "vanha");
 }
 
 TEST_F(Ostaja, ABrokenRosterIsReportedAfterTheCarIsBought) {

@@ -160,6 +160,13 @@ TEST(Panos, FortyNineRefusedFiftyTakenAboveMoneyRefused) {
     EXPECT_EQ(p.panos, c.panos) << c.vastaus;
     EXPECT_EQ(p.viesti, c.viesti) << c.vastaus;
   }
+  // Money beyond a Long (an edited career): a stake never goes past one.
+  for (const char* suuri : {"3000000000", "1e20"}) {
+    const PanoksenTarkistus p = tarkistaPanos(suuri, 5e9f);
+    EXPECT_FALSE(p.ok) << suuri;
+    EXPECT_EQ(p.viesti, "Summa ylittää rahatilanteesi.") << suuri;
+  }
+  EXPECT_EQ(tarkistaPanos("2147483647", 5e9f).panos, 2147483647);
 }
 
 TEST(HaasteVastustaja, ShownCarAndPowerWithDrawsInRange) {

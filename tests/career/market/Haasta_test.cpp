@@ -49,7 +49,7 @@ struct HaastaNakyma : ::testing::Test {
     for (int i = 0; i < 2000 && h.Timer1.interval == 1; ++i) h.tick();
   }
   void kilpa(bool voitto) { sijaisKisa(asennus, voitto ? "True" : "False"); }
-  bool ajettu() { return odotaAjettu(); }
+  bool ajettu() { return odotaAjettu(5, &t); }
 };
 
 TEST_F(HaastaNakyma, ASeriesListsItsDriversByPointsAndADriverShowsHisCar) {

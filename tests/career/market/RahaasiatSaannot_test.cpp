@@ -3,6 +3,7 @@
 
 #include "career/market/RahaasiatSaannot.h"
 #include "career/model/Pelitilanne.h"
+#include "platform/Fault.h"
 #include "common/Rnd.h"
 
 namespace {
@@ -24,7 +25,12 @@ TEST(Pankki, BorrowsOneHundredToFiveThousandInAll) {
       {0, "100", Laina::Lainattu, 100, 1100},
       {0, "99", Laina::AlleSadan, 0, 1000},
       {0, "1000", Laina::Lainattu, 1000, 2000},
-      {0, "150,5", Laina::Lainattu, 150.5, 1150.5f},
+      // Whole units only: a decimal or an exponent is no amount.
+      {0, "150,5", Laina::AlleSadan, 0, 1000},
+      {0, "1e3", Laina::AlleSadan, 0, 1000},
+      {1000, "4000,99", Laina::AlleSadan, 1000, 1000},
+      {0, " 250 ", Laina::Lainattu, 250, 1250},
+      {0, "99999999999999999999", Laina::YliViidentuhannen, 0, 1000},
       {150.5, "4850", Laina::Lainattu, 5000, 5850},  // the whole parts count: 150 + 4850
       {0, "tonni", Laina::AlleSadan, 0, 1000},
       {0, "", Laina::AlleSadan, 0, 1000},
@@ -86,6 +92,24 @@ TEST_F(SopimusTest, SigningTakesFeeAndBonusRoundedAndRemovesTheOffer) {
   EXPECT_EQ(s.kohta, 1);
   EXPECT_EQ(allekirjoita(t, 1, true).allekirjoitettu, true);
   EXPECT_EQ(t.SponMaksu, 28);
+}
+
+TEST_F(SopimusTest, AFeeNoSponsorOffersIsAnOverflowAndChangesNothing) {
+  for (const char* maksu : {"1E+30", "1E+10", "-1E+30"}) {
+    tarjoukset({{"Alfa", maksu}, {"Beeta", "40"}});
+    t.SponMaksu = 10;
+    t.SponBonus = 100;
+    try {
+      allekirjoita(t, 1, true);
+      ADD_FAILURE() << maksu;
+    } catch (const Fault& f) {
+      EXPECT_EQ(f.code(), fault::Overflow) << maksu;
+    }
+    EXPECT_EQ(t.Raha, 1000.0f) << maksu;  // no contract fine taken either
+    EXPECT_EQ(t.SponMaksu, 10) << maksu;
+    EXPECT_EQ(t.SponBonus, 100) << maksu;
+    EXPECT_EQ(t.Sponsorit.size(), 2u) << maksu;
+  }
 }
 
 TEST_F(SopimusTest, SigningTheOnlyOfferKeepsIt) {

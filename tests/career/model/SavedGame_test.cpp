@@ -67,6 +67,8 @@ TEST(SavedGame, ValueForms) {
   TestInstallation inst;
   Pelitilanne t;
   t.Vuosi = 1990;
+  t.Kuukausi = 5;
+  t.Scrollaus = 70;
   t.Raha = 15000000;
   t.Ahtopaine = 0.7f;
   RecordingGuard g;
@@ -315,7 +317,7 @@ TEST(SavedGame, SaveNames) {
   ura.Vuosi = 1990;
   Pelitilanne eiUraa;
   struct Tapaus {
-    const char* nimi;
+    std::string nimi;
     const Pelitilanne* tila;
     TallennusEste este;
   };
@@ -331,6 +333,10 @@ TEST(SavedGame, SaveNames) {
       {"a/b", &ura, TallennusEste::KiellettyMerkki},
       {"a\\b", &ura, TallennusEste::KiellettyMerkki},
       {"c:x", &ura, TallennusEste::KiellettyMerkki},
+      {"Ura\x7F", &ura, TallennusEste::KiellettyMerkki},
+      {"Ura\x1B", &ura, TallennusEste::KiellettyMerkki},
+      {std::string(files::kMaxNameBytes, 'u'), &ura, TallennusEste::Ei},
+      {std::string(248, 'u'), &ura, TallennusEste::LiianPitka},
   };
   for (const Tapaus& c : tapaukset) EXPECT_EQ(tallennusEste(*c.tila, c.nimi), c.este) << c.nimi;
   EXPECT_STREQ(esteenViesti(TallennusEste::PisteTaiVali),

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <numeric>
 
 #include "career/model/Pelitilanne.h"
+#include "career/season/KisaLahto.h"
 #include "career/season/KisaTilaus.h"
 #include "career/season/Rosters.h"
 #include "common/Ini.h"
@@ -59,10 +62,11 @@ struct KisapaivaTest : ::testing::Test {
   SeuraavaKisa ajaLahto(bool voitti) {
     SeuraavaKisa s = seuraavaKisa(p, t, r);
     if (s.aja)
-      ajaKisa(t, r, [&](Pelitilanne&, Rnd&) {
+      ajaKisa(p, t, r, [&](Pelitilanne&, Rnd&) {
         ++lahtoja;
         kirjoitaLippu("voitto.tmp", voitti);
         kirjoitaLippu("ajettu.tmp", true);
+        return true;
       });
     return s;
   }
@@ -362,6 +366,85 @@ TEST(RataKerroin, DensestCrowdAtTheTop) {
   EXPECT_EQ(sarjanPalkinnot("MM").voittoSumma, 15000);
   EXPECT_EQ(sarjanPalkinnot("Scandi").kisaSumma, 800);
   EXPECT_EQ(sarjanPalkinnot("3 Divisioona").voittoSumma, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// A race program as the career sees it: running until `loppuu`.
+struct Kisaohjelma {
+  std::shared_ptr<std::atomic<bool>> kaynnissa = std::make_shared<std::atomic<bool>>(true);
+  void aloita(Pelitilanne& t) {
+    t.Kisaohjelma = process::Child(kaynnissa);
+    t.KisanTulosOdottaa = true;
+  }
+  void loppuu() { kaynnissa->store(false); }
+};
+
+TEST_F(KisapaivaTest, ClicksAndKeysWhileAHeatIsUnderWayStartNothingAndPayNothing) {
+  aloitaPaiva();
+  const float alku = t.Raha;
+  ASSERT_TRUE(ajaLahto(true).aja);
+  const std::string vastus = asennus.read("Data/vastus.tmp");
+  // Four more clicks before the tick has taken the heat's result.
+  for (int klikki = 0; klikki < 4; ++klikki) {
+    SeuraavaKisa s = ajaLahto(true);
+    EXPECT_TRUE(s.kesken);
+    EXPECT_FALSE(s.aja);
+  }
+  EXPECT_EQ(lahtoja, 1);
+  EXPECT_FLOAT_EQ(t.Raha, alku + 50);
+  EXPECT_EQ(asennus.read("Data/vastus.tmp"), vastus);
+  // Once the result is taken the next heat starts and is paid once.
+  ASSERT_EQ(tikki(p, t, r).tila, Tikki::Eteni);
+  EXPECT_TRUE(ajaLahto(true).aja);
+  EXPECT_EQ(lahtoja, 2);
+  EXPECT_FLOAT_EQ(t.Raha, alku + 100);
+}
+
+TEST_F(KisapaivaTest, ARaceProgramStartedElsewhereKeepsTheHeatWaitingWithItsFilesUntouched) {
+  aloitaPaiva();
+  Kisaohjelma koeajo;
+  koeajo.aloita(t);  // a test drive still running
+  asennus.write("Data/vastus.tmp", "koeajon vastus");
+  const float alku = t.Raha;
+  EXPECT_TRUE(ajaLahto(true).kesken);
+  EXPECT_EQ(asennus.read("Data/vastus.tmp"), "koeajon vastus");
+  EXPECT_EQ(lahtoja, 0);
+  EXPECT_FLOAT_EQ(t.Raha, alku);
+  // The launcher itself refuses too, whoever calls it.
+  EXPECT_FALSE(Kisa(t, r));
+  koeajo.loppuu();
+  EXPECT_FALSE(kisaohjelmaKaynnissa(t));
+}
+
+TEST_F(KisapaivaTest, ARaceProgramThatEndedWithoutAResultLosesTheHeatOnceAndItIsNotRunAgain) {
+  aloitaPaiva();
+  const float alku = t.Raha;
+  Kisaohjelma kisa;
+  ASSERT_TRUE(seuraavaKisa(p, t, r).aja);
+  ajaKisa(p, t, r, [&](Pelitilanne& tt, Rnd&) {
+    ++lahtoja;
+    kisa.aloita(tt);
+    return true;
+  });
+  EXPECT_EQ(tikki(p, t, r).tila, Tikki::Odottaa);  // still racing
+  kisa.loppuu();  // closed, killed or crashed before writing anything
+  const Tikki k = tikki(p, t, r);
+  EXPECT_TRUE(k.tuloksetta);
+  EXPECT_EQ(k.tila, Tikki::Eteni);
+  EXPECT_FALSE(p.PelaajaMukana);
+  EXPECT_EQ(rivit(asennus, "voitto.tmp"), std::vector<std::string>{"False"});
+  // Reported once; the day goes on without the player and the heat is not run again.
+  for (int kierros = 0; kierros < 3; ++kierros) {
+    const Tikki seuraava = tikki(p, t, r);
+    EXPECT_FALSE(seuraava.tuloksetta);
+    EXPECT_EQ(seuraava.tila, kierros < 2 ? Tikki::Eteni : Tikki::Finaali);
+  }
+  EXPECT_TRUE(ajaLahto(true).ohi);
+  EXPECT_EQ(lahtoja, 1);
+  EXPECT_FLOAT_EQ(t.Raha, alku + 50);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ struct KisapaivaNakymat : ::testing::Test {
   }
 
   void kilpa(bool voitto) { sijaisKisa(asennus, voitto ? "True" : "False"); }
-  bool ajettu() { return odotaAjettu(); }
+  bool ajettu() { return odotaAjettu(5, &t); }
 
   void avaaKisat() {
     ruudut.valikko().avaa(5);
@@ -127,6 +127,30 @@ TEST_F(KisapaivaNakymat, AWholeLeagueDayFromTheMenuToTheBoard) {
   EXPECT_EQ(t.KaudenKisat, 1);
   EXPECT_TRUE(std::filesystem::exists(asennus.dir / "Data/tilanteet/AutoSave.sav"));
   EXPECT_EQ(files::splitLines(asennus.read("Data/nimet/d3nimet.div"))[0], "Pelaaja");
+}
+
+TEST_F(KisapaivaNakymat, FiveFastClicksAndAKeyStartOneRaceAndPayTheSponsorOnce) {
+  annaAuto();
+  t.SponMaksu = 63;
+  avaaKisat();
+  App::get().click(ruudut.ruutu<Kisat2>().Osallistu);
+  // The stand-in counts its starts and takes its time before it answers.
+  asennus.write("Data/kisa", "#!/bin/sh\necho ajo >> ajot.txt\nsleep 0.3\n"
+                             "printf 'False\\r\\n' > voitto.tmp\nprintf 'True\\r\\n' > ajettu.tmp\n");
+  ::chmod((asennus.dir / "Data/kisa").c_str(), 0755);
+  const float alku = t.Raha;
+  for (int klikki = 0; klikki < 5; ++klikki) App::get().click(s.Seuraava);
+  App::get().keyDown(' ', 0);
+  App::get().keyUp(' ', 0);
+  ASSERT_TRUE(ajettu());
+  EXPECT_EQ(asennus.read("Data/ajot.txt"), "ajo\n");
+  EXPECT_FLOAT_EQ(t.Raha, alku + 63);
+  // Until the tick has taken the result, the heat is still under way.
+  App::get().click(s.Seuraava);
+  s.tick();
+  EXPECT_EQ(asennus.read("Data/ajot.txt"), "ajo\n");
+  EXPECT_FALSE(s.paiva().PelaajaMukana);
+  EXPECT_TRUE(dialogLog().empty());
 }
 
 TEST_F(KisapaivaNakymat, KeysRaceTheNextHeatAndCloseTheBoard) {
