@@ -166,10 +166,12 @@ void Tilanne::lataa() {
 }
 
 // From the start screen the loaded career goes on at the hub, over the black
-// background, with this screen beside it.
+// background, with this screen beside it. No sound has been set up in this
+// run yet: the career's sound starts here, as a new career's does.
 void Tilanne::valikkoon() {
   Guard g;
   g.step([&] { ruudut.valikko().picture = LoadPicture("kuvat\\vasen3.jpg"); });
+  g.step([&] { aanetKayttoon(); });
   avaaValikko(ruudut);
   move(2260, 0);
   zOrder();

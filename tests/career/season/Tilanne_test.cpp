@@ -14,6 +14,8 @@
 #include "career/season/SaveLoad.h"
 #include "tests/support/CareerScreens.h"
 #include "tests/support/TaysiLevy.h"
+#include "tests/support/Tones.h"
+#include "common/äänet.h"
 
 using namespace forms;
 using namespace ura;
@@ -214,6 +216,41 @@ TEST_F(TilanneTest, LoadFromTheStartScreenHandsOverToTheHub) {
   LataaSarjat(levy, g);
   EXPECT_EQ(levy.Kilpailijat, ura.Kilpailijat);
   EXPECT_EQ(asennus.vikoja(), 0);
+}
+
+// A career loaded from the start screen sounds like a new one: the sound set
+// up from the options, the music of äänet.dat started, menu sounds on.
+TEST_F(TilanneTest, LoadFromTheStartScreenStartsTheSound) {
+  Aloitus& a = aloitus();
+  valitseÄänet(ÄäniOhjelma::Ura);
+  for (auto [avain, arvo] : {std::pair{"MusaPäällä", "1"}, {"TehostePäällä", "1"}, {"valikkoäänet", "1"},
+                             {"hz", "44100"}, {"musavolume", "70"}})
+    asennus.asetus("Musat", avain, arvo);
+  asennus.write("Data/äänet.dat", "True\r\nTrue\r\nTrue\r\n 70 \r\n 90 \r\n");
+  asennus.write("Musiikki/biisi.xm", tones::tinyModule(64));
+  std::filesystem::create_directories(asennus.dir.path() / "Äänet" / "Valikot");
+  tones::writeTone(asennus.dir.path() / "Äänet" / "Valikot" / "Virhe.wav", 441, 22050, 0.2);
+  std::filesystem::create_directories(asennus.dir.path() / "Mp3");
+  tones::writeTone(asennus.dir.path() / "Mp3" / "kappale.mp3", 441, 44100, 0.5, 2, 0.5, "mp3");
+  Pelitilanne ura = taysiTilanne();
+  Tiedostoon(ura);
+  Guard g;
+  ASSERT_TRUE(kirjoitaTilanne(ura, "Kesa", g));
+
+  App::get().click(a.Label4);
+  Tilanne& s = tilanne();
+  s.File.setListIndex(0);
+  App::get().click(s.avaa);
+
+  EXPECT_TRUE(ruudut->valikko().visible());
+  EXPECT_TRUE(äänet().käynnissä());
+  EXPECT_TRUE(äänet().asetukset.ValikkoAanet);
+  EXPECT_NE(äänet().TehosteKanavat.at(static_cast<int>(Valikkoääni::Virhe)), 0u);  // the notice's sound
+  EXPECT_EQ(äänet().MusaMaara, 1);
+  EXPECT_TRUE(äänet().MusaSoi);
+  EXPECT_TRUE(äänet().musatimerPäällä());
+  EXPECT_EQ(asennus.vikoja(), 0);
+  valitseÄänet(ÄäniOhjelma::Ura);  // the next test starts with no sound
 }
 
 }  // namespace
