@@ -363,6 +363,7 @@ bool Editori::teeAuto() {
   päivitäAutot();
   ok = ok && g.step([&] { kirjoitaAutoTiedot(a_.savename, autoTiedoiksi(a_)); });
   päivitäHinta();
+  if (ok) MsgBox(tehtyViesti(a_), mb::Information);
   return ok;
 }
 
@@ -380,7 +381,11 @@ void Editori::lataaAuto(int rivi) {
   a_ = ladattu;
   Maa.caption = ladattu.maa;
   Maat.setText(ladattu.maa);
+  // The slider to the step nearest the car's year first: its change writes
+  // the step's year into the box, which then takes the car's own.
+  VuosiSlider.setValue(lähinAskel(vuosiAskeleet, vuosiluku(ladattu.vuosi)));
   Vuosi.setText(ladattu.vuosi);
+  Säädöt.setListIndex(-1);  // the car's limits are its own, no preset's
   Nimi.setText(ladattu.nimi);
   paino.caption = std::to_string(ladattu.paino);
   PainoSlider.setValue(lähinAskel(painoAskeleet, ladattu.paino));

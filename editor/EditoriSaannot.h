@@ -58,6 +58,8 @@ void asetaVeto(EditoriAuto& a, bool etuveto);
 // The first reason "Tee auto" refuses the car, or nullopt when it may be made.
 std::optional<std::string> tarkista(const EditoriAuto& a);
 extern const char* const VääräNimi;
+// The confirmation once "Tee auto" has written the car.
+std::string tehtyViesti(const EditoriAuto& a);
 
 // The car as its description (price as the label shows it).
 AutoTiedot autoTiedoiksi(const EditoriAuto& a);

@@ -91,7 +91,8 @@ TEST_F(EditoriTest, ACarMadeInTheEditorIsReadByTheDealer) {
   e().päivitäHinta();
   const std::string näytetty = e().Hinta.caption;
   ASSERT_TRUE(e().teeAuto());
-  EXPECT_TRUE(viestit().empty());
+  EXPECT_EQ(viestit(), std::vector<std::string>{
+                           "Auto Freccia 1.6 on tehty. Löydät sen nyt Pelvanto2:n autokaupasta nimellä Freccia."});
 
   const auto autot = autoLista();
   ASSERT_NE(std::find(autot.begin(), autot.end(), "Freccia"), autot.end());
@@ -153,10 +154,15 @@ TEST_F(EditoriTest, ALoadedCarShowsItsDataAndIsDeleted) {
   kirjoitaAutoTiedot("Vanha", t);
   Picture::filled(40, 30, colors::Red).save(asennus.dir / "Autot/Vanha.car");
   e().Autot.refresh();
+  valitse(e().Säädöt, "Tuning");
+  e().VuosiSlider.setValue(11);  // 2003
   valitse(e().Autot, "Vanha.car");
   EXPECT_EQ(e().Savename.text(), "Vanha");
   EXPECT_EQ(e().Maa.caption, "Ruotsi");
   EXPECT_EQ(e().Vuosi.text(), "1985");
+  EXPECT_EQ(e().VuosiSlider.value(), 7);  // the 1985 step, not the old 2003
+  EXPECT_EQ(e().Säädöt.listIndex(), -1);  // no preset's name over the car's own limits
+  EXPECT_EQ(e().Säädöt.text(), "");
   EXPECT_EQ(e().paino.caption, "1100");
   EXPECT_EQ(e().Akseli.caption, "Etuveto");
   EXPECT_EQ(e().raja[0]->value(), 5);
