@@ -90,7 +90,7 @@ Editori::Editori()
       Autot(ohjain<FileList>(*this, "Autot", 10, 306, 190, 124)),
       Poista(ohjain<Button>(*this, "Poista", 10, 436, 190, 26)),
       TeeAuto(ohjain<Button>(*this, "TeeAuto", 10, 466, 190, 30)),
-      Info(teksti(*this, "Info", 10, 504, 780, 90, {}, 9, Keltainen)),
+      Info(teksti(*this, "Info", 10, 502, 780, 96, {}, 9, Keltainen)),
       suhde(teksti(*this, "suhde", 410, 378, 120, 20)),
       Osat(ohjain<ListBox>(*this, "Osat", 540, 378, 250, 120)),
       HintaAjastin(add<Timer>("HintaAjastin")) {
@@ -408,14 +408,20 @@ void Editori::poistaAuto() {
   päivitäAutot();
 }
 
+// The help is eight lines of the box's width: in the hints' 9 points it
+// would run out of the box, so it is set a point smaller.
+constexpr int OhjeenKoko = 8, VihjeenKoko = 9;
+
 void Editori::ohje() {
   Info.caption = Ohjeteksti;
+  Info.font.points = OhjeenKoko;
   App::get().invalidate();
 }
 
 void Editori::vihje(const char* teksti_) {
   if (Info.caption == teksti_) return;
   Info.caption = teksti_;
+  Info.font.points = VihjeenKoko;
   App::get().invalidate();
 }
 

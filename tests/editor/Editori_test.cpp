@@ -5,6 +5,7 @@
 #include "common/AutoHinta.h"
 #include "common/CarFiles.h"
 #include "editor/Editori.h"
+#include "platform/forms/Fonts.h"
 #include "tests/support/CareerFixture.h"
 #include "tests/support/Screens.h"
 
@@ -186,6 +187,14 @@ TEST_F(EditoriTest, HoverHintsAndTheHelpText) {
   EXPECT_EQ(e().Info.caption, "");
   App::get().click(e().Info);
   EXPECT_EQ(e().Info.caption.rfind("Aloita editorin käyttö", 0), 0u);
+  // The whole help fits its box, to its last words (inside the border).
+  const Label& info = e().Info;
+  const auto rivit = text::wrap(info.font, info.caption, int(info.width) - 4);
+  EXPECT_LE(int(rivit.size()) * text::lineHeight(info.font), int(info.height) - 2) << rivit.size() << " lines";
+  EXPECT_NE(rivit.back().find("auton tiedot."), std::string::npos);
+  ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("editori_ohje")));
+  e().TeeAuto.onMouseMove(0, 0, 0, 0);
+  EXPECT_EQ(info.font.points, 9);  // the hints keep their size
 }
 
 }  // namespace
