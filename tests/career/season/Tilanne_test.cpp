@@ -13,6 +13,7 @@
 #include "career/season/Rosters.h"
 #include "career/season/SaveLoad.h"
 #include "tests/support/CareerScreens.h"
+#include "tests/support/Kuvat.h"
 #include "tests/support/TaysiLevy.h"
 #include "tests/support/Tones.h"
 #include "common/äänet.h"
@@ -145,6 +146,7 @@ TEST_F(TilanneTest, SaveTheDiskCannotTakeNeverReportsSuccess) {
 
 TEST_F(TilanneTest, PreviewPutsTheNameInTheBoxAndShowsTheCar) {
   Tilanne& s = uraKaynnissa();
+  t.AutoKuva = testiKuva(40, 60);  // a car drawn from above: taller than wide
   tallenna(s, "Kesa");
   t.AutoKuva = Kuva{};
   s.avaaTallista();
@@ -154,6 +156,11 @@ TEST_F(TilanneTest, PreviewPutsTheNameInTheBoxAndShowsTheCar) {
   s.File.setListIndex(0);  // Kesa, with its car
   EXPECT_EQ(s.Tnimi.text(), "Kesa");
   EXPECT_FALSE(s.Kuva.picture.empty());
+  // Fitted into the wide frame with its own proportions, not squashed.
+  EXPECT_NEAR(s.Kuva.width / s.Kuva.height, 40.0 / 60.0, 0.01);
+  EXPECT_EQ(s.Kuva.height, 112 * 15);
+  EXPECT_NEAR(s.Kuva.left + s.Kuva.width / 2, (402 + 110) * 15, 1);
+  ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("tilanne_esikatselu")));
   s.File.setListIndex(1);  // Talvi, without a car
   EXPECT_EQ(s.Tnimi.text(), "Talvi");
   EXPECT_TRUE(s.Kuva.picture.empty());
