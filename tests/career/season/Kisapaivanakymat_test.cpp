@@ -23,6 +23,7 @@
 #include "career/season/Taulukko.h"
 #include "common/Rnd.h"
 #include "common/äänet.h"
+#include "platform/forms/Fonts.h"
 #include "tests/support/CareerScreens.h"
 
 using namespace forms;
@@ -250,6 +251,24 @@ TEST_F(KisapaivaNakymat, TheStandingsShowThePlayersSeriesFromTheFilesAndEverySer
   EXPECT_EQ(tk.Car[0]->caption, "Kaara");
   EXPECT_EQ(tk.label[0]->backColor, rgb(40, 170, 60));
   EXPECT_EQ(tk.label[15]->backColor, tk.Kuski[15]->backColor);
+  // Each header word stands over its column.
+  const Label* sarakkeet[] = {tk.label[0], tk.Kuski[0], tk.Car[0], tk.Piste[0]};
+  const char* sanat[] = {"Sijoitus", "Nimi", "Auto", "Pisteet"};
+  for (int i = 0; i < 4; ++i) {
+    const Label& otsake = tk.get<Label>("Otsikko", i);
+    EXPECT_EQ(otsake.caption, sanat[i]);
+    EXPECT_EQ(otsake.left, sarakkeet[i]->left) << sanat[i];
+  }
+  // A series button grown to 14 points under the mouse keeps its caption on
+  // one line inside the screen.
+  for (Label* nappi : tk.Sarjat) {
+    Font iso = nappi->font;
+    iso.points = 14;
+    int w = 0, h = 0;
+    text::measure(iso, nappi->caption, w, h);
+    EXPECT_LE(w, nappi->width / 15) << nappi->caption;
+    EXPECT_LE(nappi->left + nappi->width, tk.width) << nappi->caption;
+  }
   tk.left = KohdePerilla;
   Guard g;
   ruudut.lataaKuvat(g);
