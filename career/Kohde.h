@@ -35,7 +35,7 @@ class Kohde : public forms::Form {
   // Loads the background. Throws the picture's fault (53 when it is missing).
   void lataaTausta();
   // Loads the background if it is not there yet; a missing picture leaves the
-  // screen without one (nothing guards this load in the design either).
+  // screen without one, unreported: a screen works without its picture.
   void lataaTaustaJosPuuttuu();
 
   // The hub's steps of this screen: before the steps every destination shares,

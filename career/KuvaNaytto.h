@@ -13,4 +13,12 @@ forms::Picture kuvaksi(const Kuva& k);
 void naytaKuva(forms::PictureBox& p, const Kuva& k);
 void naytaKuva(forms::Image& i, const Kuva& k);
 
+// A frame on the screen (position units) that a picture is fitted into.
+struct Kehys {
+  double left, top, width, height;
+};
+// The picture as large as fits the frame with its own proportions, centred
+// in it: a car's tall picture is not squashed into a wide frame.
+void naytaKuva(forms::Image& i, const Kuva& k, const Kehys& kehys);
+
 }  // namespace ura

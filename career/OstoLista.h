@@ -2,7 +2,7 @@
 // The list-and-buy panel the shops share (the dealer, the parts shop, the
 // sales paper): a list of what is on offer, the selected item's picture and
 // data beside it, and a buy button. The screen makes the controls under the
-// names its design gives them and hands them over; the panel wires the one
+// names it has always given them and hands them over; the panel wires the one
 // behaviour they share:
 //  - choosing an entry tells the screen (`valittu`), which fills its picture
 //    and data panel;

@@ -28,6 +28,11 @@ namespace printform {
 class Reader;
 }
 
+// The model years a car can have: the editor makes cars of these years and
+// the dealer's search reaches them all.
+inline constexpr int EnsimmainenVuosimalli = 1950;
+inline constexpr int ViimeinenVuosimalli = 2003;
+
 struct AutoTiedot {
   std::string Valmistusmaa;
   int AutoHinta = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's one random generator. rnd() is uniform in [0, 1) as a
-// single-precision value; draw(n, k) is the design's floor(n * rnd) + k.
+// single-precision value; draw(n, k) is floor(n * rnd) + k, the game's usual
+// "whole number from k to k + n - 1".
 // Seedable, so tests replay a sequence exactly.
 #include <cstdint>
 

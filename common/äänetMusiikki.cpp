@@ -42,7 +42,6 @@ class MusaAjastin {
     ajastin_->enabled = false;
     ajastin_->interval = AjastimenVäli;
     ajastin_->onTimer = std::move(tapahtuma);
-    ikkuna_.load();  // a timer runs on a loaded window, shown or not
   }
   void päälle(bool päällä) {
     if (päällä && !ajastin_->enabled) ajastin_->setInterval(AjastimenVäli);

@@ -1,12 +1,15 @@
 // The text files of the installation: the fourteen part catalogues, the
 // race venues, the sound and career-number files, the settings program's
-// display lists, the options file, and the empty folders the career fills.
+// display lists, the options file, the empty folders the career fills, and
+// the help page the fault dialog points to.
 #include <string>
 #include <vector>
 
 #include "common/Catalogues.h"
+#include "common/FaultHandler.h"
 #include "common/PrintForm.h"
 #include "content/Generator.h"
+#include "platform/Fault.h"
 
 namespace content {
 
@@ -58,10 +61,61 @@ void dataLists(Installation& inst) {
   for (const char* folder : {"Data/nimet", "Data/tilanteet", "Data/talli"}) inst.folder(folder);
 }
 
+// ohjeita.htm, which the fault dialog names: every fault code with the
+// handler's own short text and advice, and what to try. UTF-8, as the page
+// says of itself.
+constexpr int kFaultCodes[] = {fault::InvalidCall,  fault::Overflow,      fault::OutOfMemory,
+                               fault::SubscriptOutOfRange, fault::DivisionByZero, fault::TypeMismatch,
+                               fault::BadFileName,  fault::FileNotFound,  fault::InputPastEnd,
+                               fault::PathFileAccess, fault::PathNotFound, fault::InvalidProperty,
+                               fault::InvalidPicture};
+
+std::string faultAdvice(int code) {
+  const std::string advice = FaultHandler::advice(code);
+  // The handler has nothing particular to say of this code.
+  if (advice == FaultHandler::advice(0))
+    return "Sulje peli ja käynnistä se uudestaan. Jos vika toistuu samassa kohdassa, asenna peli "
+           "uudestaan.";
+  return advice;
+}
+
+void helpPage(Installation& inst) {
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"fi\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<title>Pelvanto2 - ohjeita vikatilanteisiin</title>\n</head>\n<body>\n"
+      "<h1>Pelvanto2 - ohjeita vikatilanteisiin</h1>\n"
+      "<p>Kun pelissä sattuu vika, peli näyttää ikkunan <b>VikaTila</b>. Siinä on vian numero "
+      "(<i>vikanro</i>), lyhyt selite ja ratkaisu. Valitse <b>Kyllä</b>, niin peli jatkaa vian "
+      "jälkeisestä kohdasta, tai <b>Ei</b>, niin peli loppuu. Kun vikoja on tullut useita, otsikko "
+      "on <b>Useita vikatiloja!</b>; silloin peli kannattaa sulkea ja käynnistää uudestaan.</p>\n"
+      "<h2>Vikanumerot</h2>\n<table border=\"1\" cellpadding=\"4\">\n"
+      "<tr><th>Vikanro</th><th>Selite</th><th>Mitä tehdä</th></tr>\n";
+  for (int code : kFaultCodes)
+    html += "<tr><td>" + std::to_string(code) + "</td><td>" + Fault::describe(code) + "</td><td>" +
+            faultAdvice(code) + "</td></tr>\n";
+  html +=
+      "</table>\n<h2>Mitä kokeilla</h2>\n<ul>\n"
+      "<li>Tiedostojen viat (52, 53, 62, 76): palauta muutetut, siirretyt tai poistetut tiedostot "
+      "ennalleen. Jos et tiedä mitkä, asenna peli uudestaan; tallennetut pelisi kannattaa ottaa "
+      "talteen ensin.</li>\n"
+      "<li>Tallennettu peli ei aukea: valitse aloitusruudulla <b>Vanha tilanne</b> ja avaa jokin "
+      "toinen tallennus, esimerkiksi <b>AutoSave</b>, jonka peli kirjoittaa jokaisen kisapäivän "
+      "jälkeen.</li>\n"
+      "<li>Äänten viat: käynnistä asetusohjelma (<b>Asetukset</b>) ja kytke musiikki ja tehosteet "
+      "pois tai vaihda taajuutta. Peli toimii myös ilman ääniä.</li>\n"
+      "<li>Näytön ongelmat: Alt+Enter vaihtaa ikkunan ja koko näytön välillä.</li>\n"
+      "<li>Numeroksi tarkoitettu kenttä (13): kirjoita ruutuun pelkkiä numeroita.</li>\n"
+      "</ul>\n</body>\n</html>\n";
+  inst.write("ohjeita.htm", html, Kind::Text);
+}
+
 }  // namespace
 
 void addCatalogueJobs(Jobs& jobs) { jobs.push_back({"catalogues", catalogues}); }
 
-void addDataListJobs(Jobs& jobs) { jobs.push_back({"data lists", dataLists}); }
+void addDataListJobs(Jobs& jobs) {
+  jobs.push_back({"data lists", dataLists});
+  jobs.push_back({"help page", helpPage});
+}
 
 }  // namespace content

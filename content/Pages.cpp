@@ -68,6 +68,11 @@ Picture newspaperPage(std::uint32_t seed) {
 }
 
 // The sales paper: yellowish classified pages with boxed advertisements.
+// The sales paper: a frame for each of the eight advertisements and for the
+// paper's own notice down the left, a frame for each category button and the
+// shopping list down the right, all left unprinted, since the screen prints
+// its texts into them (career/market/Myynti.cpp places them). Small print
+// fills only the gaps between.
 Picture classifiedPage(std::uint32_t seed) {
   Picture pic(kScreenW, kScreenH);
   Rng rng(seed);
@@ -75,25 +80,23 @@ Picture classifiedPage(std::uint32_t seed) {
   cairo_t* cr = pic.cr();
   cairo_set_source_surface(cr, sheet.surface(), 0, 0);
   cairo_paint(cr);
-  Color ink = Color::hex(0x2a2618, 0.35);
+  const Color ink = Color::hex(0x2a2618, 0.35);
   fillRect(cr, 16, 64, kScreenW - 32, 4, Color::hex(0x2a2618));
-  double colW = (kScreenW - 32 - 30) / 4.0;
-  for (int c = 0; c < 4; ++c) {
-    double x = 16 + c * (colW + 10);
-    double y = 80;
-    while (y < kScreenH - 40) {
-      double h = rng.range(40, 110);
-      if (y + h > kScreenH - 20) h = kScreenH - 20 - y;
-      cairo_rectangle(cr, x, y, colW, h);
-      set(cr, Color::hex(0x2a2618, 0.6));
-      cairo_set_line_width(cr, rng.chance(0.3) ? 2 : 0.8);
-      cairo_stroke(cr);
-      printBlock(cr, x + 5, y + 6, colW - 10, h - 10, 7, rng, ink);
-      y += h + 8;
-    }
-  }
-  // The area the advertisements are printed over is left quieter.
-  fillRect(cr, 30, 110, kScreenW * 0.62, 400, Color::hex(0xf2e29a, 0.85));
+  auto frame = [&](double x, double y, double w, double h, double line) {
+    cairo_rectangle(cr, x, y, w, h);
+    set(cr, Color::hex(0x2a2618, 0.6));
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+  };
+  for (int i = 0; i < 8; ++i) frame(28, 97 + 50 * i, 412, 48, i % 3 == 0 ? 1.6 : 0.8);
+  frame(24, 506, 452, 70, 1.6);
+  const double right = 488, rightW = 148;
+  for (double y : {88.0, 178.0, 268.0, 332.0}) frame(right, y, rightW, 52, 1.2);
+  frame(right, 392, rightW, 140, 1.2);
+  // Small print in the gaps of the right column and beyond the visible page.
+  printBlock(cr, right + 4, 144, rightW - 8, 28, 7, rng, ink);
+  printBlock(cr, right + 4, 234, rightW - 8, 28, 7, rng, ink);
+  for (double y = 80; y < kScreenH - 60; y += 90) printBlock(cr, 656, y, kScreenW - 672, 70, 7, rng, ink);
   grain(pic, 0.03, seed + 3);
   vignette(pic, 0.3);
   return pic;

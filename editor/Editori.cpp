@@ -90,7 +90,7 @@ Editori::Editori()
       Autot(ohjain<FileList>(*this, "Autot", 10, 306, 190, 124)),
       Poista(ohjain<Button>(*this, "Poista", 10, 436, 190, 26)),
       TeeAuto(ohjain<Button>(*this, "TeeAuto", 10, 466, 190, 30)),
-      Info(teksti(*this, "Info", 10, 504, 780, 90, {}, 9, Keltainen)),
+      Info(teksti(*this, "Info", 10, 502, 780, 96, {}, 9, Keltainen)),
       suhde(teksti(*this, "suhde", 410, 378, 120, 20)),
       Osat(ohjain<ListBox>(*this, "Osat", 540, 378, 250, 120)),
       HintaAjastin(add<Timer>("HintaAjastin")) {
@@ -363,6 +363,7 @@ bool Editori::teeAuto() {
   päivitäAutot();
   ok = ok && g.step([&] { kirjoitaAutoTiedot(a_.savename, autoTiedoiksi(a_)); });
   päivitäHinta();
+  if (ok) MsgBox(tehtyViesti(a_), mb::Information);
   return ok;
 }
 
@@ -380,7 +381,11 @@ void Editori::lataaAuto(int rivi) {
   a_ = ladattu;
   Maa.caption = ladattu.maa;
   Maat.setText(ladattu.maa);
+  // The slider to the step nearest the car's year first: its change writes
+  // the step's year into the box, which then takes the car's own.
+  VuosiSlider.setValue(lähinAskel(vuosiAskeleet, vuosiluku(ladattu.vuosi)));
   Vuosi.setText(ladattu.vuosi);
+  Säädöt.setListIndex(-1);  // the car's limits are its own, no preset's
   Nimi.setText(ladattu.nimi);
   paino.caption = std::to_string(ladattu.paino);
   PainoSlider.setValue(lähinAskel(painoAskeleet, ladattu.paino));
@@ -403,14 +408,20 @@ void Editori::poistaAuto() {
   päivitäAutot();
 }
 
+// The help is eight lines of the box's width: in the hints' 9 points it
+// would run out of the box, so it is set a point smaller.
+constexpr int OhjeenKoko = 8, VihjeenKoko = 9;
+
 void Editori::ohje() {
   Info.caption = Ohjeteksti;
+  Info.font.points = OhjeenKoko;
   App::get().invalidate();
 }
 
 void Editori::vihje(const char* teksti_) {
   if (Info.caption == teksti_) return;
   Info.caption = teksti_;
+  Info.font.points = VihjeenKoko;
   App::get().invalidate();
 }
 

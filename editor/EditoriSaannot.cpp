@@ -16,7 +16,7 @@ const std::array<const char*, OsaLuokkia> rivinimet = {
     "Cooler",   "Pakosarja", "Putkisto", "Imusarja", "Vanteet",    "Kumet", "Alusta"};
 const std::vector<int> painoAskeleet = {500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500};
 const std::vector<int> vuosiAskeleet = {1950, 1955, 1960, 1965, 1970, 1975,
-                                        1980, 1985, 1990, 1995, 2000, 2003};
+                                        1980, 1985, 1990, 1995, 2000, ViimeinenVuosimalli};
 const std::vector<std::string> maat = {"Saksa",  "Usa",    "Englanti", "Ranska",
                                        "Italia", "Japani", "Venäjä",   "Ruotsi"};
 
@@ -60,10 +60,14 @@ void asetaVeto(EditoriAuto& a, bool etuveto) {
   a.tag[luokka::Perä] = 0;
 }
 
+std::string tehtyViesti(const EditoriAuto& a) {
+  return "Auto " + a.nimi + " on tehty. Löydät sen nyt Pelvanto2:n autokaupasta nimellä " + a.savename + ".";
+}
+
 std::optional<std::string> tarkista(const EditoriAuto& a) {
   const int vuosi = vuosiluku(a.vuosi);
-  if (vuosi < 1950) return "Autosi on liian vanha, ei alle 1950 luvun autoja!";
-  if (vuosi > 2003) return "Autosi on tulevaisuudesta, ei yli 2003 luvun autoja!";
+  if (vuosi < EnsimmainenVuosimalli) return "Autosi on liian vanha, ei alle 1950 luvun autoja!";
+  if (vuosi > ViimeinenVuosimalli) return "Autosi on tulevaisuudesta, ei yli 2003 luvun autoja!";
   if (a.maa.empty()) return "Et ole valinnut autolle valmistusmaata";
   for (int k = 0; k < OsaLuokkia; ++k)
     if (a.raja[k] < a.tag[k]) return "Et voi laittaa parempia osia, kuin on mahdollista!";

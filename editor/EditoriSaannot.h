@@ -59,6 +59,8 @@ void asetaVeto(EditoriAuto& a, bool etuveto);
 std::optional<std::string> tarkista(const EditoriAuto& a);
 extern const char* const VääräNimi;
 extern const char* const LiianPitkäNimi;
+// The confirmation once "Tee auto" has written the car.
+std::string tehtyViesti(const EditoriAuto& a);
 
 // The car as its description (price as the label shows it).
 AutoTiedot autoTiedoiksi(const EditoriAuto& a);

@@ -32,8 +32,10 @@ void RaceSimulation::ylös() {
       if (s.revMomentum < 2 * b) s.revMomentum = float(s.revMomentum + 0.1);
     }
   }
-  if (s.engineOn || s.idleRph < s.rph - (s.revRate - 1)) return;
-  startEngine();
+  if (!s.engineOn && s.idleRph >= s.rph - (s.revRate - 1)) startEngine();
+  // The limiter puts back the last revs below it; revs held up at standstill
+  // are those revs on the launch tick, never the 0 of a car not yet moving.
+  if (!s.launched && s.rph < s.rphMax) s.prevRph = luvut::int32(s.rph);
 }
 
 void RaceSimulation::startEngine() {

@@ -104,6 +104,8 @@ void Talli::palautaKorostukset() {
 
 void Talli::kohdistaPaikka(int k) {
   palautaKorostukset();
+  // An empty slot has nothing to take off: no action is named.
+  if (t.Osa[k].empty()) return;
   paikat_[k]->font.underline = true;
   toiminto_->caption = "Irroita " + t.Osa[k];
 }

@@ -116,7 +116,8 @@ std::vector<std::string> kaupanOsat(const Pelitilanne& t, int k) {
 
 int kaupanHinta(int listanIndeksi) { return 500 * (listanIndeksi + 1); }
 
-Tekstit autossaRivi(const std::string& autossa) { return {{0, AutossasiAlku + autossa}}; }
+// From column 3, as the panel's other lines: column 0 lies left of the paper.
+Tekstit autossaRivi(const std::string& autossa) { return {{3, AutossasiAlku + autossa}}; }
 
 Tekstit valintaTekstit(const Pelitilanne& t, const std::string& autossa, const std::string& osa,
                        int hinta) {

@@ -53,7 +53,7 @@ const std::array<Tyosto, 16> tyostot = {{
     {"Kevennytä kartaani", "kartaani.jpg", 300, KevennytaKartaani, T::Perä, kevennys("Kartaanin kevennys parantaa")},
     {"Kevennytä vauhtipyörä", "vauhtipyörä.jpg", 300, KevennytaVauhtipyora, T::Moottori,
      kevennys("Vauhtipyörän kevennys parantaa")},
-    {"Kevennytä koria", "kori.jpg", 5000, KevennytaKoria, T::Ei,
+    {"Kevennytä koria", "kori.jpg", 5000, KevennytaKoria, T::Kori,
      {"Korin kevennys vaikuttaa", "auton kiihtyvyyteen.", "Korin kevennys on hyvä, mutta",
       "kallis viritys. Ei sisällä", "hajoamisriskejä."}},
     {"Poista kierrosten rajoitin", "jakaja.jpg", 100, PoistaKierrostenRajoitin, T::Moottori,
@@ -73,7 +73,7 @@ namespace {
 
 bool osaPaikallaan(const Pelitilanne& t, TyostonTarve tarve) {
   switch (tarve) {
-    case T::Ei: return true;
+    case T::Kori: return t.autoKaytossa();
     case T::Moottori: return !t.Osa[luokka::Moottori].empty();
     case T::Kansi: return !t.Osa[luokka::Kansi].empty();
     case T::Kaasutin: return !t.Osa[luokka::Kaasutin].empty();

@@ -7,8 +7,10 @@
 
 struct Pelitilanne;
 
-// What an operation needs fitted.
-enum class TyostonTarve { Ei, Moottori, Kansi, Kaasutin, Ruisku, Turbo, Perä };
+// What an operation needs fitted. `Kori` is the car in use itself: without
+// a car there is no body to lighten (and a car bought later comes with no
+// machining, so the money would be lost).
+enum class TyostonTarve { Kori, Moottori, Kansi, Kaasutin, Ruisku, Turbo, Perä };
 
 struct Tyosto {
   const char* nimi;   // the caption, "Moottorin tasapainotus"

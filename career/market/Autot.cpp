@@ -104,7 +104,10 @@ void Autot::perilla() {
 
 void Autot::tayta() {
   lataaKuvat();
+  // "Kaikki" chosen: a search without a country of its own lists every car.
   ura::tayta(maat, autoMaat, ValitseMaa);
+  maat.setListIndex(0);
+  maa_ = maat.text();
   ura::tayta(luku1, alimmatVuodet, AlinKysymys);
   ura::tayta(luku2, ylimmatVuodet, YlinKysymys);
   ostoLista.tayta(tarjolla());

@@ -20,13 +20,15 @@ inline constexpr const char* Kaikki = "Kaikki";
 inline constexpr std::array<const char*, 9> autoMaat = {
     Kaikki, "Saksa", "Usa", "Englanti", "Ranska", "Italia", "Japani", "Venäjä", "Ruotsi"};
 inline constexpr std::array<const char*, 5> alimmatVuodet = {"1950", "1960", "1970", "1980", "1990"};
-inline constexpr std::array<const char*, 5> ylimmatVuodet = {"1960", "1970", "1980", "1990", "2000"};
+// The last one is the editor's last model year (ViimeinenVuosimalli), so that
+// every car the park or the editor can hold is found.
+inline constexpr std::array<const char*, 6> ylimmatVuodet = {"1960", "1970", "1980", "1990", "2000", "2003"};
 inline constexpr const char* ValitseMaa = "Valitse maa";
 inline constexpr const char* AlinKysymys = "Alin?";
 inline constexpr const char* YlinKysymys = "Ylin?";
 // What an untouched year box stands for when the search runs.
 inline constexpr const char* AlinOletus = "1950";
-inline constexpr const char* YlinOletus = "2000";
+inline constexpr const char* YlinOletus = "2003";
 
 // The description of a car the dealer can offer: read quietly, and only a
 // whole one (every line there, every number a number). A car with a missing

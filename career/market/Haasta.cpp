@@ -23,6 +23,7 @@ namespace {
 
 constexpr double PaneeliLahto = -4000, PaneeliPerilla = 240;
 constexpr int Liukuvali = 1, Tulosvali = 100;
+constexpr Kehys AutonKehys{6200, 3150, 3300, 1150};  // the rival's car picture
 constexpr Color Musta = rgb(0, 0, 0);
 
 Label& otsikko(Haasta& f, const char* nimi, const char* teksti_, double y) {
@@ -73,7 +74,7 @@ Haasta::Haasta(Ruudut& r)
   otsikko(*this, "Label2", "Auto : ", 1050);
   otsikko(*this, "Label3", "Hevosvoima arvaus:", 1750);
   otsikko(*this, "Label4", "Pisteitä tällä kaudella :", 2450);
-  Auto2.move(6200, 3150, 3300, 1150);
+  Auto2.move(AutonKehys.left, AutonKehys.top, AutonKehys.width, AutonKehys.height);
   Auto2.stretch = true;
   Soitetut.visible = false;
   Puhelimessa.move(PaneeliLahto, 4550, 6400, 3800);
@@ -118,7 +119,7 @@ void Haasta::valitseKuljettaja() {
   Guard hiljaa([](const Fault&) {});
   if (!hiljaa.step([&] {
         autonKuva_ = lueKuva(autonKuvaPolku(rivi[sarake::Auto]));
-        naytaKuva(Auto2, autonKuva_);
+        naytaKuva(Auto2, autonKuva_, AutonKehys);
       })) {
     autonKuva_ = {};
     Auto2.setPicture({});

@@ -151,7 +151,7 @@ void Myynti::osta(int i) {
     ostaOsa(t.mainokset.osat[k]);
 }
 
-void Myynti::ostaAuto(const AutoMainos& m) {
+void Myynti::ostaAuto(AutoMainos& m) {
   if (m.auto_.empty()) return;
   if (const std::optional<std::string> este = autonOstonEste(t, m)) {
     MsgBox(*este);
@@ -162,8 +162,8 @@ void Myynti::ostaAuto(const AutoMainos& m) {
   Guard g;
   KaytettyAuto a;
   if (!g.step([&] { a = lueKaytettyAuto(m.auto_); })) return;
-  AutoMyynti(t, m, a, rng());
   Ostos.addItem(m.auto_);
+  AutoMyynti(t, m, a, rng());
   g.step([&] { PaivitaOmaAuto(t); });
   arvoOsat();
   MsgBox("Ostit juuri auton");
@@ -175,10 +175,14 @@ void Myynti::arvoOsat() {
   if (visible()) naytaMainokset();
 }
 
-void Myynti::ostaOsa(const OsaMainos& m) {
+void Myynti::ostaOsa(OsaMainos& m) {
+  const std::string osa = m.osa;
   const OsanOsto tulos = ::ostaOsa(t, m);
+  if (tulos.ostettu) {
+    Ostos.addItem(osa);
+    naytaMainokset();
+  }
   MsgBox(tulos.viesti);
-  if (tulos.ostettu) Ostos.addItem(m.osa);
 }
 
 void Myynti::naytaKierros(const Markkinakierros& k) {

@@ -50,8 +50,8 @@ class Myynti : public Kohde {
   void naytaAutot();
   void naytaMainokset();
   void osta(int i);
-  void ostaAuto(const AutoMainos& m);
-  void ostaOsa(const OsaMainos& m);
+  void ostaAuto(AutoMainos& m);
+  void ostaOsa(OsaMainos& m);
   void palautaKorostukset();
 
   bool autot_ = true;  // "Autot:" shows, else "Osat:"

@@ -167,12 +167,13 @@ std::optional<std::string> autonOstonEste(const Pelitilanne& t, const AutoMainos
   return std::nullopt;
 }
 
-OsanOsto ostaOsa(Pelitilanne& t, const OsaMainos& m) {
+OsanOsto ostaOsa(Pelitilanne& t, OsaMainos& m) {
   if (m.osa.empty()) return {false, "Ilmoituksessa ei ole myytävää osaa."};
   const double hinta = hintaArvona(m.hinta).value_or(0);
   if (t.Raha < hinta) return {false, "Sinulla ei ole tarpeeksi rahaa."};
   t.Varaosat.push_back(m.osa);
   t.Raha -= static_cast<float>(hinta);
+  m = {};  // sold: one advertisement, one part
   return {true, "Ostit kyseisen osan"};
 }
 
@@ -188,12 +189,13 @@ KaytettyAuto lueKaytettyAuto(std::string_view nimi) {
   return a;
 }
 
-void AutoMyynti(Pelitilanne& t, const AutoMainos& m, const KaytettyAuto& a, Rnd& r) {
+void AutoMyynti(Pelitilanne& t, AutoMainos& m, const KaytettyAuto& a, Rnd& r) {
   otaAutoKayttoon(t, m.auto_, a.tiedot, a.kuva, r);
   t.Raha -= static_cast<float>(hintaArvona(m.hinta).value_or(0));
-  t.Rajoitin = r.draw(20, 34);
+  t.Rajoitin = 34 + 2 * r.draw(4);  // 34..40, even: the codes the panel knows
   t.Sytytys = r.draw(10) - 5;
   for (int* kunto : {&t.MootHaj, &t.VaihtHaj, &t.TurbHaj, &t.RenkHaj}) *kunto = r.draw(90, 10);
+  m = {};  // sold
 }
 
 std::string autonNimiMerkinnasta(std::string_view merkinta) {

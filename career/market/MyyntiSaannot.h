@@ -46,9 +46,10 @@ struct OsanOsto {
   bool ostettu;
   std::string viesti;  // the message box's text
 };
-// Buys the part of an advertisement into the spare parts. An advertisement
-// without a part sells nothing.
-OsanOsto ostaOsa(Pelitilanne& t, const OsaMainos& m);
+// Buys the part of an advertisement into the spare parts; the advertisement
+// is then sold and leaves the paper (it becomes an empty one). An
+// advertisement without a part sells nothing.
+OsanOsto ostaOsa(Pelitilanne& t, OsaMainos& m);
 
 // A used car as bought: its description and its picture.
 struct KaytettyAuto {
@@ -60,10 +61,10 @@ struct KaytettyAuto {
 KaytettyAuto lueKaytettyAuto(std::string_view nimi);
 // Buys the car of an advertisement (`AutoMyynti`): the price paid, the car
 // taken into use with the dealer's price as its value, a rev limiter code of
-// 34..53, an ignition offset of -5..4 and every condition 10..99 percent.
-// Afterwards the caller refreshes the player's roster row and draws the part
-// advertisements anew.
-void AutoMyynti(Pelitilanne& t, const AutoMainos& m, const KaytettyAuto& a, Rnd& r);
+// 34, 36, 38 or 40 (8500..10000 RPM), an ignition offset of -5..4 and every condition 10..99 percent.
+// The advertisement leaves the paper. Afterwards the caller refreshes the
+// player's roster row and draws the part advertisements anew.
+void AutoMyynti(Pelitilanne& t, AutoMainos& m, const KaytettyAuto& a, Rnd& r);
 
 // ---- the player's items on sale ---------------------------------------------------------
 // The paper's lines of the player's parts and cars on sale: name (a car's

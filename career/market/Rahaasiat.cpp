@@ -140,6 +140,8 @@ void Rahaasiat::ennenAvausta() {
 
 bool Rahaasiat::liikkuu() const { return Timer1.interval > 0; }
 
+double Rahaasiat::laina() const { return t.Velka; }
+
 // ---- bank ------------------------------------------------------------------------
 
 void Rahaasiat::avaaPankki() {
@@ -149,23 +151,24 @@ void Rahaasiat::avaaPankki() {
   g.step([&] { Pankki.setPicture(LoadPicture("kuvat\\pankki.jpg")); });
   Pankki.left = PaneeliPoissa;
   Pankki.visible = true;
+  Laina.caption = printform::shown(t.Velka);  // a loaded career brings its loan
   Timer1.setInterval(1);
 }
 
 void Rahaasiat::lainaa() {
-  const LainaTulos tulos = ::lainaa(t, laina_, Lainaa.text());
+  const LainaTulos tulos = ::lainaa(t, t.Velka, Lainaa.text());
   ruudut.ilmotus().Ilmoita(tulos.viesti);
   äänet().SoitaWav(16);
   if (tulos.tila != ::Laina::Lainattu) return;
-  Laina.caption = printform::shown(laina_);
+  Laina.caption = printform::shown(t.Velka);
   Lainaa.visible = Command1.visible = false;
   äänet().SoitaWav(4);
   Lainaa.setText("1000");
 }
 
 void Rahaasiat::maksaVelat() {
-  const MaksuTulos tulos = ::maksaVelat(t, laina_);
-  Laina.caption = printform::shown(laina_);
+  const MaksuTulos tulos = ::maksaVelat(t, t.Velka);
+  Laina.caption = printform::shown(t.Velka);
   ruudut.ilmotus().Ilmoita(tulos.viesti);
 }
 

@@ -21,8 +21,8 @@ class Rahaasiat : public Kohde {
 
   void ennenAvausta() override;
 
-  // The loan owed to the bank; lives for the run only.
-  double laina() const { return laina_; }
+  // The loan owed to the bank (the record's `Velka`).
+  double laina() const;
   // The offer shown (1-based) and whether a slide or the logo is moving.
   int kohta() const { return Vipu.value(); }
   bool liikkuu() const;
@@ -83,7 +83,6 @@ class Rahaasiat : public Kohde {
   bool miinus_ = false;
   int viimeVipu_ = 1;
   bool vipuKoodista_ = false;
-  double laina_ = 0;
   ::Kuva logo_;  // the logo of the offer shown
 };
 

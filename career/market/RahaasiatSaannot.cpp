@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double SuurinLaina = 5000;
+constexpr double SuurinLaina = SuurinVelka;
 constexpr double PieninLaina = 100;
 
 double lukuTaiNolla(std::string_view teksti) {

@@ -1,7 +1,7 @@
 #pragma once
 // The money screen's rules: the bank's loan and the sponsor offers.
 //
-// The loan lives while the program runs and is never saved; the bank charges
+// The loan is the record's `Velka`, saved beside the game; the bank charges
 // no interest and sets no due date. It lends at most 5000 in all, at least
 // 100 at a time. An amount that is not a number is refused as one under 100.
 //

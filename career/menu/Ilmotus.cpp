@@ -114,7 +114,9 @@ void Ilmotus::Ilmoita(std::string_view viesti) {
 }
 
 void Ilmotus::sulje() {
-  for (KohdeId id : {KohdeId::Sijoitus, KohdeId::Kisat}) ruudut_.kohde(id).hide();
+  // The race-day screen stays: a notice during the day (a refusal at the
+  // pits) must not take away a day that is only finished from its own board.
+  ruudut_.kohde(KohdeId::Kisat).hide();
   hide();
   if (ruudut_.valikko().visible()) ruudut_.valikko().setFocus();
   Lista.clear();

@@ -5,6 +5,8 @@
 #include "career/menu/Salasanat.h"
 #include "career/menu/ValikkoSaannot.h"
 #include "career/model/Pelitilanne.h"
+#include "career/season/SaveLoad.h"
+#include "career/season/Tilanne.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
 #include "common/Rnd.h"
@@ -137,6 +139,17 @@ void Valikko::salasana() {
 void Valikko::lopeta() {
   const char* kysymys = lopetusKysymykset[static_cast<std::size_t>(rng().draw(7))];
   if (MsgBox(kysymys, mb::YesNo | mb::Question, LopetusOtsikko) != answer::Yes) return;
+  // Money won or lost since the last save would go without a word: Yes opens
+  // the save screen instead of quitting, No quits, Cancel stays.
+  if (muuttunutTallennuksesta(t_)) {
+    const int vastaus = MsgBox(TallennusKysymys, mb::YesNoCancel | mb::Question, LopetusOtsikko);
+    if (vastaus == answer::Cancel) return;
+    if (vastaus == answer::Yes) {
+      SuljeNakymat();
+      ruudut_.ruutu<Tilanne>().avaaTallista();
+      return;
+    }
+  }
   palautaNaytto();
   if (äänet().asetukset.MusaPaalla || äänet().asetukset.ValikkoAanet) äänet().sammutamasiina();
   endProgram(0);

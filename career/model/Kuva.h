@@ -11,7 +11,7 @@
 #include "platform/PictureHeader.h"
 
 struct Kuva {
-  std::shared_ptr<const std::string> tiedot;  // null: no picture at all (the design's `Tyhjä`)
+  std::shared_ptr<const std::string> tiedot;  // null: no picture at all (`Tyhjä`)
 
   bool empty() const { return !tiedot; }
   // Two pictures are the same when they are the same read picture.

@@ -24,6 +24,9 @@ class Rnd;
 
 constexpr int Tyostoja = 17;
 
+// The most the bank lends in all.
+inline constexpr double SuurinVelka = 5000;
+
 // Indexes of `Tyostetty`, one per workshop operation (index 15 is never set).
 namespace tyosto {
 constexpr int MoottorinTasapainotus = 0, PorautaSylinterit = 1, KannenAvarrus = 2,
@@ -58,7 +61,7 @@ struct Pelitilanne {
   bool Varalla = false;      // reserved: saved and loaded, set by nothing
 
   // ---- car in use: identity ---------------------------------------------------------
-  // A car is in use exactly when AutoKuva is not empty (the design's `Tyhjä`).
+  // A car is in use exactly when AutoKuva is not empty (not `Tyhjä`).
   Kuva AutoKuva;
   std::string AutoNimi;
   std::string AutoTiedosto;  // base name of the car's files in Autot
@@ -117,6 +120,9 @@ struct Pelitilanne {
   std::vector<NimiJaHinta> Sponsorit;        // sponsor offers (name, fee)
   std::vector<std::string> TalliAutot;       // garage car files
 
+  // ---- kept beside the saved game, in its own file `<name>.lai` -------------------------
+  double Velka = 0;              // owed to the bank (0..SuurinVelka)
+
   // ---- run-time only, never saved ----------------------------------------------------------
   bool AutoTallennus = false;    // next save goes under "AutoSave" without questions
   std::string KisaTyyppi;        // "Osakilpailu" or "Divisioona"
@@ -127,6 +133,7 @@ struct Pelitilanne {
   // result is still to be taken (career/season/KisaTilaus.h).
   process::Child Kisaohjelma;
   bool KisanTulosOdottaa = false;
+  std::vector<std::string> Tallennettu;  // the career as last saved or loaded (career/season/SaveLoad.h)
 
   bool autoKaytossa() const { return !AutoKuva.empty(); }
   bool uraKaynnissa() const { return Vuosi != 0; }

@@ -142,6 +142,9 @@ std::string tallennusPolku(std::string_view nimi) {
 std::string tallennusKuvaPolku(std::string_view nimi) {
   return std::string(Kansio) + "\\" + std::string(nimi) + ".kuv";
 }
+std::string tallennusVelkaPolku(std::string_view nimi) {
+  return std::string(Kansio) + "\\" + std::string(nimi) + ".lai";
+}
 
 std::vector<std::string> tallennukset() {
   std::vector<std::string> nimet;
@@ -209,10 +212,33 @@ bool kirjoitaTilanne(const Pelitilanne& t, std::string_view nimi, Guard& g) {
     fs::create_directories(polku.parent_path());
     files::writeLines(polku, tilanneRiveiksi(t));
   });
+  // Always written, so that a game saved over drops the loan of the old one.
+  if (kirjoitettu)
+    g.step([&] {
+      printform::Writer w;
+      w.dbl(t.Velka);
+      w.save(turvallinen(tallennusVelkaPolku(nimi), nimi));
+    });
   if (kirjoitettu && t.autoKaytossa())
     g.step([&] { kirjoitaKuvaTiedosto(t.AutoKuva, turvallinen(tallennusKuvaPolku(nimi), nimi)); });
   return kirjoitettu;
 }
+
+namespace {
+
+double lueVelka(std::string_view nimi) {
+  const fs::path polku = turvallinen(tallennusVelkaPolku(nimi), nimi);
+  if (!fs::exists(polku)) return 0;  // saved before loans were kept
+  const std::vector<std::string> rivit = files::readLines(polku);
+  if (rivit.empty()) throw Fault(fault::InputPastEnd, polku.string());
+  const double velka = printform::toNumber(rivit[0]);
+  // The bank lends whole amounts up to SuurinVelka; a fraction of one more
+  // can remain from an amount typed with decimals.
+  if (!(velka >= 0 && velka < SuurinVelka + 1)) throw Fault(fault::Overflow, polku.string());
+  return velka;
+}
+
+}  // namespace
 
 Luku lueTilanne(std::string_view nimi, Pelitilanne& t, Guard& g) {
   fs::path sav, kuva;
@@ -232,6 +258,7 @@ Luku lueTilanne(std::string_view nimi, Pelitilanne& t, Guard& g) {
     g.step([&] { throw Fault(fault::InvalidProperty, tallennusPolku(nimi) + ": " + *kentta); });
     return Luku::Vioin;
   }
+  if (!g.step([&] { uusi.Velka = lueVelka(nimi); })) return Luku::Vioin;
   t = std::move(uusi);
   return Luku::Ehja;
 }

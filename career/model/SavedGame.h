@@ -1,7 +1,9 @@
 #pragma once
 // Saved games: `Data\tilanteet\<name>.sav` (a line-by-line dump of the career
 // record), `Data\tilanteet\<name>.kuv` (the picture of the car in use, written
-// only when a car is in use), and the career number file `Data\TilanneNro.dat`.
+// only when a car is in use), `Data\tilanteet\<name>.lai` (the bank loan
+// `Velka` as its only line, a number in the print form; the .sav has no line
+// for it), and the career number file `Data\TilanneNro.dat`.
 //
 // Layout of a .sav, one value a line in the print form (Long " 5 ", Single
 // " ,7 " or " 1,5E+07 ", Boolean "True"/"False", text as is):
@@ -37,9 +39,10 @@ class Rnd;
 struct Pelitilanne;
 
 // ---- names ------------------------------------------------------------------------------------
-// "Data\tilanteet\<name>.sav" and "...\<name>.kuv".
+// "Data\tilanteet\<name>.sav", "...\<name>.kuv" and "...\<name>.lai".
 std::string tallennusPolku(std::string_view nimi);
 std::string tallennusKuvaPolku(std::string_view nimi);
+std::string tallennusVelkaPolku(std::string_view nimi);
 // The saved games in the folder, each named up to its first "." (the list
 // `File`). A missing folder gives an empty list.
 std::vector<std::string> tallennukset();
@@ -72,17 +75,18 @@ std::vector<std::string> tilanneRiveiksi(const Pelitilanne& t);
 bool tilanneRiveista(const std::vector<std::string>& rivit, Pelitilanne& t, Guard& g,
                      const std::filesystem::path& kuva);
 
-// Writes `<name>.sav` (and `<name>.kuv` when a car is in use; an older .kuv
-// stays otherwise), creating `Data\tilanteet` if needed. Each file is one
-// guarded step; returns true when the .sav was written. The caller has
+// Writes `<name>.sav`, then `<name>.lai`, and `<name>.kuv` when a car is in
+// use (an older .kuv stays otherwise), creating `Data\tilanteet` if needed.
+// Each file is one guarded step; returns true when the .sav was written. The caller has
 // recomputed the car's figures and reloaded the rosters first (see
 // career/season/SaveLoad.h, which does the whole save).
 bool kirjoitaTilanne(const Pelitilanne& t, std::string_view nimi, Guard& g);
-// Reads `<name>.sav` (and its picture) into the record. The whole file is
-// read and checked first: a file that cannot be opened, whose lines do not
-// all read (one missing or not converting), or whose numbers leave the
-// career's ranges (career/model/TilanteenRajat.h, fault 380), is reported and
-// changes nothing.
+// Reads `<name>.sav` (and its picture and loan) into the record. The whole
+// file is read and checked first: a file that cannot be opened, whose lines
+// do not all read (one missing or not converting), or whose numbers leave
+// the career's ranges (career/model/TilanteenRajat.h, fault 380), is reported
+// and changes nothing; so does a loan file that does not read or holds a
+// loan outside 0..SuurinVelka. A game without a loan file owes nothing.
 enum class Luku { EiAvattu, Vioin, Ehja };
 Luku lueTilanne(std::string_view nimi, Pelitilanne& t, Guard& g);
 

@@ -399,9 +399,10 @@ std::string tarkistaValmius(Pelitilanne& t) {
 
 // ---- the technical panel ------------------------------------------------------------------------
 
+bool tunnettuRajoitin(int rajoitin) { return rajoitin >= 22 && rajoitin <= 40 && rajoitin % 2 == 0; }
+
 std::string kierroksetTekstina(int rajoitin) {
-  if (rajoitin >= 22 && rajoitin <= 40 && rajoitin % 2 == 0)
-    return std::to_string(250 * rajoitin) + "/RPM";
+  if (tunnettuRajoitin(rajoitin)) return std::to_string(250 * rajoitin) + "/RPM";
   return "/RPM";
 }
 

@@ -67,5 +67,7 @@ inline constexpr const char* EiAutoaTekniikka =
 
 // Pieces of the panel, open for other screens that show the same figures.
 std::string kierroksetTekstina(int rajoitin);  // 26 -> "6500/RPM"
+// The rev-limiter codes the panel knows: the even codes 22..40 (5500..10000 RPM).
+bool tunnettuRajoitin(int rajoitin);
 int turboHpArvio(const Pelitilanne& t);        // the estimate with the boost
 std::string singleNaytolla(float v);           // 0.7f -> "0,7", as the screens show a Single

@@ -23,3 +23,9 @@ bool tallennaTilanne(Pelitilanne& t, std::string_view nimi);
 // false when the file could not be opened or any fault occurred.
 bool avaaTilanne(std::string_view nimi, Pelitilanne& t, Guard& g);
 bool avaaTilanne(std::string_view nimi, Pelitilanne& t);
+
+// A career under way that differs from what it was when last saved or
+// loaded in this run (one never saved always does): quitting now would lose
+// the difference. Saving and loading remember the career in `Tallennettu`.
+bool muuttunutTallennuksesta(const Pelitilanne& t);
+inline constexpr const char* TallennusKysymys = "Tallennetaanko tilanne?";

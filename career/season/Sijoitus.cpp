@@ -195,8 +195,11 @@ void Sijoitus::SeuraavaKisa() {
   ::SeuraavaKisa s;
   if (!g.step([&] { s = seuraavaKisa(paiva_, t, rng()); }) || s.ohi || s.kesken) return;
   if (!s.varoitus.empty()) MsgBox(s.varoitus);
-  Timer1.enabled = true;
+  // A car that cannot race is refused before anything waits on the race
+  // program's files. In the first round nothing has been raced: the day
+  // waits for the player, and no timer reads files no race has written.
   if (!s.puute.empty()) MsgBox(s.puute);
+  if (s.aja || paiva_.Kierros > 1) Timer1.enabled = true;
   if (s.aja) g.step([&] { ajaKisa(paiva_, t, rng(), [](Pelitilanne& t, Rnd& r) { return Kisa(t, r); }); });
 }
 

@@ -1,6 +1,7 @@
 #include "career/season/Taulukko.h"
 
 #include "career/Ruudut.h"
+#include "career/menu/ValikkoSaannot.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/Rosters.h"
 #include "common/äänet.h"
@@ -15,6 +16,14 @@ namespace {
 constexpr Color Valkoinen = rgb(255, 255, 255);
 constexpr Color Musta = rgb(0, 0, 0);
 constexpr double RivinY = 1250, RivinVali = 420;
+// The columns (left, width): rank, driver, car, points. The series buttons
+// take the rest of the screen, wide enough for their longest caption at the
+// 14 points they grow to under the mouse.
+struct Sarake {
+  double x, w;
+};
+constexpr Sarake SijaSarake{300, 870}, NimiSarake{1200, 2500}, AutoSarake{3730, 1800}, PisteSarake{5560, 840};
+constexpr double NappienX = 6600;
 
 // Rank 1 green, 2 pale green, 3..14 pale yellow, 15 pale orange, 16 pale red.
 Color sijanVari(int k) {
@@ -39,19 +48,24 @@ Taulukko::Taulukko(Ruudut& r)
       Divarix(teksti(*this, "Divarix", -1, 300, 250, 6800, 500, 16, Valkoinen)),
       label{}, Kuski{}, Car{}, Piste{}, Sarjat{} {
   Divarix.caption = "Missä divisioonassa";
-  teksti(*this, "Otsikko", -1, 300, 850, 6800, 330, 10, Valkoinen).caption =
-      "Sijoitus       Nimi         Auto  Pisteet";
+  // The header "Sijoitus Nimi Auto Pisteet", a word over each column.
+  const std::pair<const char*, Sarake> otsakkeet[] = {
+      {"Sijoitus", SijaSarake}, {"Nimi", NimiSarake}, {"Auto", AutoSarake}, {"Pisteet", PisteSarake}};
+  int i = 0;
+  for (auto [sana, sarake] : otsakkeet)
+    teksti(*this, "Otsikko", i++, sarake.x, 850, sarake.w, 330, 10, Valkoinen).caption = sana;
   for (int k = 0; k < SarjanKuljettajat; ++k) {
-    label[k] = &solu(*this, "label", k, 300, 870);
+    label[k] = &solu(*this, "label", k, SijaSarake.x, SijaSarake.w);
     label[k]->caption = std::to_string(k + 1);
     label[k]->alignment = Align::Center;
-    Kuski[k] = &solu(*this, "Kuski", k, 1200, 3000);
-    Car[k] = &solu(*this, "Car", k, 4230, 2000);
-    Piste[k] = &solu(*this, "Piste", k, 6260, 840);
+    Kuski[k] = &solu(*this, "Kuski", k, NimiSarake.x, NimiSarake.w);
+    Car[k] = &solu(*this, "Car", k, AutoSarake.x, AutoSarake.w);
+    Piste[k] = &solu(*this, "Piste", k, PisteSarake.x, PisteSarake.w);
     Piste[k]->alignment = Align::Center;
   }
   for (int s = 0; s < SarjojenMaara; ++s) {
-    Label& l = teksti(*this, "Sarja", s, 7400, RivinY + 700.0 * s, 2200, 500, 10, Valkoinen);
+    Label& l = teksti(*this, "Sarja", s, NappienX, RivinY + 700.0 * s, KohdeLeveys - NappienX, 500, 10,
+                      Valkoinen);
     l.caption = sarjat[s].otsikko;
     l.mousePointer = MousePointer::Hand;
     korostukset.lisaa(l, l, 14, 10);

@@ -31,6 +31,8 @@ constexpr double Px = TwipsPerPixel;
 // of the screen, under the preview picture, whatever font the lines take.
 constexpr double EsikatseluSarake = 94 * 5 * Px;
 constexpr const char* Kansio = "Data\\tilanteet";
+// The preview picture's frame, inside the border of Image1.
+constexpr Kehys KuvanKehys{402 * Px, 46 * Px, 220 * Px, 112 * Px};
 
 // The name of a list entry: its file name up to the first ".".
 std::string tilanteenNimi(const std::string& tiedosto) { return tiedosto.substr(0, tiedosto.find('.')); }
@@ -71,7 +73,7 @@ Tilanne::Tilanne(Ruudut& r)
   Image1.border = true;
   Image1.move(396 * Px, 40 * Px, 232 * Px, 124 * Px);
   Kuva.stretch = true;
-  Kuva.move(402 * Px, 46 * Px, 220 * Px, 112 * Px);
+  Kuva.move(KuvanKehys.left, KuvanKehys.top, KuvanKehys.width, KuvanKehys.height);
   // The preview is printed on the form in the form's light colour, bold so
   // that it reads over the picture.
   font = Font{"Arial", 8, true};
@@ -105,7 +107,7 @@ void Tilanne::esikatselu() {
   Tnimi.setText(nimi);
   Guard g;
   Esikatselu e = lueEsikatselu(nimi, g);
-  if (e.kuva) g.step([&] { naytaKuva(Kuva, *e.kuva); });
+  if (e.kuva) g.step([&] { naytaKuva(Kuva, *e.kuva, KuvanKehys); });
   cls();
   for (int i = 0; i < 16; ++i) print();
   for (const std::string& rivi : esikatseluRivit(e)) {
@@ -167,10 +169,12 @@ void Tilanne::lataa() {
 }
 
 // From the start screen the loaded career goes on at the hub, over the black
-// background, with this screen beside it.
+// background, with this screen beside it. No sound has been set up in this
+// run yet: the career's sound starts here, as a new career's does.
 void Tilanne::valikkoon() {
   Guard g;
   g.step([&] { ruudut.valikko().picture = LoadPicture("kuvat\\vasen3.jpg"); });
+  g.step([&] { aanetKayttoon(); });
   avaaValikko(ruudut);
   move(2260, 0);
   zOrder();

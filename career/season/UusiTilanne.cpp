@@ -25,13 +25,6 @@ namespace ura {
 
 namespace {
 
-// Music, effects or menu sounds on: the sound system starts; music on: the music too.
-void kaynnistaAanet() {
-  const ÄäniAsetukset a = ÄäniAsetukset::lue(ini::setupFile());
-  if (a.MusaPaalla || a.TehostePaalla || a.ValikkoAanet) äänet().ÄäniMääritykset();
-  if (a.MusaPaalla) äänet().soitabiisi();
-}
-
 void sponsoritarjoukset(Ruudut& r, Guard& g) {
   const int tarjouksia = rng().draw(5, 1);
   for (int i = 0; i < tarjouksia; ++i)
@@ -72,6 +65,12 @@ constexpr Latausvaihe latausvaiheet[] = {
 
 }  // namespace
 
+bool aanetKayttoon() {
+  const ÄäniAsetukset a = ÄäniAsetukset::lue(ini::setupFile());
+  if (a.MusaPaalla || a.TehostePaalla || a.ValikkoAanet) äänet().ÄäniMääritykset();
+  return a.MusaPaalla;
+}
+
 void avaaValikko(Ruudut& r) {
   Valikko& v = r.valikko();
   v.Timer1.setInterval(1);
@@ -89,7 +88,9 @@ void UusiTilanne(Ruudut& r) {
   Guard g;
   g.step([&] { a.naytaLataus(); });
   g.step([&] { kirjoitaTilanneNro(t.TilanneNro); });
-  g.step([&] { kaynnistaAanet(); });
+  g.step([&] {
+    if (aanetKayttoon()) äänet().soitabiisi();
+  });
   // The name as typed and the money of the chosen difficulty, with every
   // other starting value of a career (month 5 of 1990, "3 Divisioona", the
   // start limits ...).

@@ -18,6 +18,11 @@ void UusiTilanne(Ruudut& ruudut);
 // inert, the hub at the top left corner with the focus, the start screen hidden.
 void avaaValikko(Ruudut& ruudut);
 
+// The sound of a career begun in this run, new or loaded from the start
+// screen: with music, effects or menu sounds on, the sound module is set up
+// from the options. True when the options have music on.
+bool aanetKayttoon();
+
 // How much the loading bar grows: 100 position units before each of the
 // thirteen loading steps and once after the last, 5 for every roster row.
 inline constexpr double LatausAskel = 100;

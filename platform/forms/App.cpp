@@ -147,9 +147,10 @@ void App::bringToFront(Form* f) {
   if (it == forms_.end()) return;
   forms_.erase(it);
   forms_.push_back(f);
-  // A modal form stays above everything shown while it waits.
+  // Modal forms stay above everything shown while they wait, in the order
+  // they were opened: a dialog opened from another one (its "Ohje") lies
+  // above it.
   for (Form* m : modal_) {
-    if (m == f) continue;
     std::erase(forms_, m);
     forms_.push_back(m);
   }
@@ -199,12 +200,15 @@ void App::fireTimers() {
   const auto snapshot = timers_;
   for (Timer* t : snapshot) {
     if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;  // gone meanwhile
-    const bool activeNow = t->enabled && t->interval > 0 && t->form().loaded();
+    // A timer runs once code has given it an interval, whether its form has
+    // been loaded or shown yet: a screen may start the timer of another one
+    // (the garage hub slides its sub-screens from the dealer).
+    const bool activeNow = t->enabled && t->interval > 0;
     if (!activeNow) {
       t->wasActive = false;
       continue;
     }
-    // Short intervals fire once a frame, as the design's 1 ms timers did in practice.
+    // Short intervals fire once a frame: a 1 ms timer is a "next frame" timer.
     const double period = std::max(t->interval / 1000.0, FramePeriod);
     if (!t->wasActive) {
       t->wasActive = true;
@@ -254,7 +258,7 @@ double App::nextWakeup() const {
   const double now = clock();
   double next = now + 0.25;
   for (Timer* t : timers_)
-    if (t->enabled && t->interval > 0 && t->form().loaded()) next = std::min(next, t->wasActive ? t->nextDue : now);
+    if (t->enabled && t->interval > 0) next = std::min(next, t->wasActive ? t->nextDue : now);
   if (dirty_) next = std::min(next, lastFrame_ + FramePeriod);
   if (script_ && !script_->finished()) next = std::min(next, now + 0.005);
   if (hover_ && !tooltipShown_ && !hover_->toolTip.empty()) next = std::min(next, hoverSince_ + TooltipDelay);
@@ -470,7 +474,7 @@ void App::keyDown(int keyCode, int shift) {
     return;
   }
   routeKey(keyCode, shift, true);
-  // Keys that also make a character in the design's key-press event.
+  // Keys that also make a character in the key-press event.
   if (keyCode == keys::Return || keyCode == keys::Escape || keyCode == keys::Back || keyCode == keys::Tab)
     keyPress(keyCode);
 }
@@ -499,7 +503,7 @@ void App::keyPress(int ascii) {
 }
 
 void App::textInput(std::string_view utf8) {
-  // One key press per character, in the code page the design's events use.
+  // One key press per character, in the code page (Windows-1252) the key-press events use.
   std::size_t i = 0;
   while (i < utf8.size()) {
     std::size_t n = 1;

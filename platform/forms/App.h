@@ -6,7 +6,7 @@
 // One main loop per program: pump events, fire due timers, draw the visible
 // forms back to front and present; sleep until the next event or timer when
 // nothing changes. Long procedures (the race loop, pauses) call doEvents() or
-// pause() to keep the screen alive, as the design's busy waits expect.
+// pause() to keep the screen alive while they wait.
 #include "platform/WindowOnly.h"
 #include <filesystem>
 #include <cstdint>
@@ -164,7 +164,7 @@ class App {
 struct ProgramEnded {
   int code = 0;
 };
-// The design's "End": runs the end hooks and ends the process at once (or,
+// "End": runs the end hooks and ends the process at once (or,
 // in test mode, throws ProgramEnded).
 [[noreturn]] void endProgram(int code = 0);
 void addEndHook(std::function<void()> hook);

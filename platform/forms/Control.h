@@ -52,7 +52,7 @@ class DrawSurface {
   void cls();
   // Print text at the print position and go to the start of the next line.
   void print(std::string_view text = {});
-  // Print without the line end (the design's "Print x;").
+  // Print without the line end ("Print x;").
   void printInline(std::string_view text);
   // Move the print position to a character column (1-based), like Tab(n).
   void tab(int column);

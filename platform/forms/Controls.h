@@ -130,7 +130,7 @@ class CheckBox : public Control {
   void draw(const DrawContext& dc) override;
   void mouseUp(int button, int px, int py) override;
   void keyDown(int keyCode, int shift) override;
-  // Setting the value in code raises onClick, as the design's check boxes do.
+  // Setting the value in code raises onClick, as a click would: screens rely on it.
   void setValue(int v);
 };
 
@@ -191,7 +191,7 @@ class ListBox : public Control {
   std::vector<long>& itemData() { return data_; }
 
   int listIndex() const { return index_; }
-  // Selecting an item, also from code, raises onClick as the design expects.
+  // Selecting an item, also from code, raises onClick: screens fill and react in one place.
   void setListIndex(int index);
   std::string text() const { return index_ >= 0 ? items_[index_] : std::string(); }
   int topIndex = 0;
@@ -298,7 +298,7 @@ class HScrollBar : public ScrollBar {
   HScrollBar(Form& form, std::string name, int index) : ScrollBar(form, std::move(name), index) {}
 };
 
-// A slider with tick marks (min .. max), the design's track bars.
+// A slider with tick marks (min .. max), a track bar.
 class Slider : public Control {
  public:
   using Control::Control;
@@ -330,7 +330,7 @@ class Timer : public Control {
   ~Timer() override;
   int interval = 0;
   ClickHandler onTimer;
-  // Restart the period from now (setting the interval in the design does this).
+  // Restart the period from now, as setting an interval always does.
   void setInterval(int ms);
 
   bool windowed() const override { return false; }

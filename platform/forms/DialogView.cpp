@@ -142,7 +142,8 @@ int runMessageDialog(const std::string& prompt, int style, const std::string& ti
     b.move(x, y, ButtonW, ButtonH);
     b.onClick = [&] {
       MsgBox("Valitse Kyllä, jos haluat jatkaa, tai Ei, jos haluat lopettaa. Jos sama vika toistuu, "
-             "palauta pelin tiedostot ennalleen tai asenna peli uudestaan.",
+             "palauta pelin tiedostot ennalleen tai asenna peli uudestaan. Vikanumeroiden selitykset "
+             "ja neuvot ovat pelin kansion tiedostossa ohjeita.htm.",
              mb::OkOnly | mb::Information, "Ohje");
     };
   }
@@ -162,9 +163,9 @@ int runMessageDialog(const std::string& prompt, int style, const std::string& ti
       k = 0;
     }
   };
+  app.pushModal(&dlg);  // before showing: it goes above any dialog under it
   dlg.show();
   buttons[std::min<std::size_t>(defaultIndex, buttons.size() - 1)]->setFocus();
-  app.pushModal(&dlg);
   app.runUntil([&] {
     if (waiter.state.answered) {
       waiter.state.answered = false;
@@ -222,9 +223,9 @@ bool runInputDialog(const std::string& prompt, const std::string& title, const s
     if (k == keys::Return) result = 1, k = 0;
     if (k == keys::Escape) result = 2, k = 0;
   };
+  app.pushModal(&dlg);
   dlg.show();
   field.setFocus();
-  app.pushModal(&dlg);
   app.runUntil([&] {
     if (waiter.state.answered) {
       waiter.state.answered = false;

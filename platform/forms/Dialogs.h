@@ -14,7 +14,7 @@
 
 namespace forms {
 
-// Buttons, icon and extras of a message box, added together as in the design.
+// Buttons, icon and extras of a message box, added together (YesNo | Question).
 namespace mb {
 constexpr int OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
               RetryCancel = 5;

@@ -1,5 +1,5 @@
 #pragma once
-// Fonts and text for the window system: the design's font faces mapped onto
+// Fonts and text for the window system: the screens' font faces mapped onto
 // the Liberation fonts (same metrics), sized in points at 96 dpi, and text
 // turned into textures that are kept while they are in use.
 #include "platform/WindowOnly.h"

@@ -77,9 +77,9 @@ void Form::show() {
 }
 
 void Form::showModal() {
-  show();
   App& app = App::get();
-  app.pushModal(this);
+  app.pushModal(this);  // before showing: it goes above any modal form under it
+  show();
   while (visible_ && !app.quitting()) app.pause(0.01);
   app.popModal(this);
 }
@@ -95,6 +95,9 @@ void Form::unload() {
   hide();
   if (loaded_ && onUnload) onUnload();
   loaded_ = false;
+  // An unloaded form's timers stop with it.
+  for (const auto& c : controls_)
+    if (auto* t = dynamic_cast<Timer*>(c.get())) t->enabled = false;
 }
 
 void Form::setFocus() {

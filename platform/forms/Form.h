@@ -55,7 +55,9 @@ class Form : public DrawSurface {
   void showModal();
   void hide();
   bool visible() const { return visible_; }
-  // Unload hides and lets the form be loaded again (onLoad fires again).
+  // Unload hides, stops the form's timers and lets the form be loaded again
+  // (onLoad fires again). A timer does not wait for its form to be loaded:
+  // it runs once it is enabled with an interval.
   void unload();
   void setFocus();  // activate (fires onActivate when it was not active)
   void zOrder(int position = 0);

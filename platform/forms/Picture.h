@@ -2,7 +2,7 @@
 // A picture as screens hold it: loaded from a file (JPEG, PNG, BMP, GIF,
 // format recognised from the content), shared between the controls that show
 // it, and saved as a Windows bitmap. The empty picture stands for "no
-// picture at all" (the design's `Tyhjä`): a default-constructed Picture.
+// picture at all" (the screens' `Tyhjä`): a default-constructed Picture.
 #include "platform/WindowOnly.h"
 #include <cstdint>
 #include <filesystem>
@@ -35,7 +35,7 @@ class Picture {
   bool empty() const { return !impl_; }
   int width() const;   // pixels
   int height() const;  // pixels
-  // Windows bitmap (what the design's picture-save writes).
+  // Windows bitmap (what every saved picture of the game is).
   void save(const std::filesystem::path& path) const;
 
   SDL_Surface* surface() const;

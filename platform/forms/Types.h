@@ -6,8 +6,8 @@
 
 namespace forms {
 
-// Colours are kept as the design writes them: 0x00BBGGRR (red in the low
-// byte), so "colour value 128" is dark red.
+// Colours are kept as the game's files and screens write them: 0x00BBGGRR
+// (red in the low byte), so "colour value 128" is dark red.
 using Color = std::uint32_t;
 constexpr Color rgb(int r, int g, int b) {
   return Color(r & 255) | (Color(g & 255) << 8) | (Color(b & 255) << 16);
@@ -44,7 +44,7 @@ enum class Align { Left, Right, Center };
 
 enum class MousePointer { Default, Arrow, Hand, Custom, Hidden };
 
-// Key codes are the design's virtual key codes (Up 38, Space 32, Esc 27,
+// Key codes are the classic Windows virtual key codes (Up 38, Space 32, Esc 27,
 // Shift 16, Enter 13, 'A'..'Z' 65..90, '0'..'9' 48..57, F1 112 ...).
 namespace keys {
 constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Alt = 18, Pause = 19,

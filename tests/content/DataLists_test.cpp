@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Catalogues.h"
+#include "common/FaultHandler.h"
 #include "common/Ini.h"
 #include "common/PrintFormReader.h"
 #include "tests/content/Installed.h"
@@ -90,4 +91,19 @@ TEST(DataLists, OptionsSuitAModernDesktop) {
 TEST(DataLists, TheCareersFoldersExist) {
   for (const char* folder : {"Data\\nimet", "Data\\tilanteet", "Data\\talli"})
     EXPECT_TRUE(fs::is_directory(installed::file(folder))) << folder;
+}
+
+// The page the fault dialog names is shipped, and explains every code the
+// handler can show with the handler's own texts.
+TEST(DataLists, TheHelpPageExplainsEveryFaultCode) {
+  const std::string page = bytes(installed::game() / "ohjeita.htm");
+  ASSERT_FALSE(page.empty());
+  EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+  for (int code : {5, 6, 7, 9, 11, 13, 52, 53, 62, 75, 76, 380, 481}) {
+    SCOPED_TRACE(code);
+    EXPECT_NE(page.find("<td>" + std::to_string(code) + "</td><td>" + Fault::describe(code) + "</td>"),
+              std::string::npos);
+  }
+  EXPECT_NE(page.find(FaultHandler::advice(fault::FileNotFound)), std::string::npos);
+  EXPECT_EQ(page.find(FaultHandler::advice(0)), std::string::npos) << "every code gets something to try";
 }

@@ -5,6 +5,7 @@
 #include "common/AutoHinta.h"
 #include "common/CarFiles.h"
 #include "editor/Editori.h"
+#include "platform/forms/Fonts.h"
 #include "tests/support/CareerFixture.h"
 #include "tests/support/Screens.h"
 
@@ -91,7 +92,8 @@ TEST_F(EditoriTest, ACarMadeInTheEditorIsReadByTheDealer) {
   e().päivitäHinta();
   const std::string näytetty = e().Hinta.caption;
   ASSERT_TRUE(e().teeAuto());
-  EXPECT_TRUE(viestit().empty());
+  EXPECT_EQ(viestit(), std::vector<std::string>{
+                           "Auto Freccia 1.6 on tehty. Löydät sen nyt Pelvanto2:n autokaupasta nimellä Freccia."});
 
   const auto autot = autoLista();
   ASSERT_NE(std::find(autot.begin(), autot.end(), "Freccia"), autot.end());
@@ -169,10 +171,15 @@ TEST_F(EditoriTest, ALoadedCarShowsItsDataAndIsDeleted) {
   kirjoitaAutoTiedot("Vanha", t);
   Picture::filled(40, 30, colors::Red).save(asennus.dir / "Autot/Vanha.car");
   e().Autot.refresh();
+  valitse(e().Säädöt, "Tuning");
+  e().VuosiSlider.setValue(11);  // 2003
   valitse(e().Autot, "Vanha.car");
   EXPECT_EQ(e().Savename.text(), "Vanha");
   EXPECT_EQ(e().Maa.caption, "Ruotsi");
   EXPECT_EQ(e().Vuosi.text(), "1985");
+  EXPECT_EQ(e().VuosiSlider.value(), 7);  // the 1985 step, not the old 2003
+  EXPECT_EQ(e().Säädöt.listIndex(), -1);  // no preset's name over the car's own limits
+  EXPECT_EQ(e().Säädöt.text(), "");
   EXPECT_EQ(e().paino.caption, "1100");
   EXPECT_EQ(e().Akseli.caption, "Etuveto");
   EXPECT_EQ(e().raja[0]->value(), 5);
@@ -196,6 +203,14 @@ TEST_F(EditoriTest, HoverHintsAndTheHelpText) {
   EXPECT_EQ(e().Info.caption, "");
   App::get().click(e().Info);
   EXPECT_EQ(e().Info.caption.rfind("Aloita editorin käyttö", 0), 0u);
+  // The whole help fits its box, to its last words (inside the border).
+  const Label& info = e().Info;
+  const auto rivit = text::wrap(info.font, info.caption, int(info.width) - 4);
+  EXPECT_LE(int(rivit.size()) * text::lineHeight(info.font), int(info.height) - 2) << rivit.size() << " lines";
+  EXPECT_NE(rivit.back().find("auton tiedot."), std::string::npos);
+  ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("editori_ohje")));
+  e().TeeAuto.onMouseMove(0, 0, 0, 0);
+  EXPECT_EQ(info.font.points, 9);  // the hints keep their size
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "FakeRace.h"
+#include "race/Luvut.h"
 
 using namespace kisa;
 
@@ -62,6 +63,47 @@ TEST(OwnCar, LimiterHoldsTheDriveAndBangs) {
   int bangs = count(rig.sound.calls, "play 6") + count(rig.sound.calls, "play 7");
   EXPECT_GT(bangs, 70);
   EXPECT_LT(bangs, 130);
+}
+
+// Revs held up above the limiter at standstill (Up held long enough makes
+// them overshoot it): on the launch tick the limiter puts back the last revs
+// under it, and the engine runs on.
+TEST(OwnCar, ALaunchFromAboveTheLimiterKeepsTheLastRevs) {
+  fake::GreenRig rig;
+  RaceState& s = rig.race.s;
+  for (int i = 0; i < 5; ++i) rig.race.ylös();
+  ASSERT_TRUE(s.engineOn);
+  ASSERT_LT(s.rph, s.rphMax);
+  const float viimeiset = float(luvut::int32(s.rph));
+  s.rph = float(s.rphMax + 1);
+  rig.race.välilyönti();
+  rig.race.ownCarTick();
+  // Put back, then grown by one tick's step (well under one rev).
+  EXPECT_GE(s.rph, viimeiset);
+  EXPECT_LT(s.rph, viimeiset + 1);
+  rig.race.engineTick();
+  EXPECT_TRUE(s.engineOn);
+}
+
+// The player's way: Up held for a while, let go, and Space a moment later
+// (the revs keep climbing on their momentum meanwhile). No launch stalls.
+TEST(OwnCar, LaunchesAfterRevvingNeverStall) {
+  int sammuneet = 0, yliRajan = 0;
+  for (int pito = 20; pito < 80; ++pito)
+    for (int tauko = 0; tauko < 4; ++tauko) {
+      fake::GreenRig rig;
+      RaceState& s = rig.race.s;
+      rig.hold(38);
+      for (int i = 0; i < pito; ++i) fake::tick(rig.race);
+      rig.release(38);
+      for (int i = 0; i < tauko; ++i) fake::tick(rig.race);
+      if (s.rph >= s.rphMax) ++yliRajan;
+      rig.hold(32);
+      for (int i = 0; i < 3; ++i) fake::tick(rig.race);
+      if (!s.engineOn) ++sammuneet;
+    }
+  EXPECT_GT(yliRajan, 0);  // the case the limiter has to handle does come up
+  EXPECT_EQ(sammuneet, 0);
 }
 
 TEST(OwnCar, ManualGearboxChangesOnlyWhenSpaceIsReleased) {

@@ -50,7 +50,7 @@ const Asennustapaus asennukset[] = {
      "Sinulla on 8 sylinterinen moottori eikä 40-venttiilinen kansi sovi siihen"},
     {"ten", {{Moottori, "8.0l-v10"}}, "20-venttiilinen", Asennus::Asennettu},
     {"twelve", {{Moottori, "11.0l-v12"}}, "48-venttiilinen", Asennus::Asennettu},
-    {"an engine the design's model missed has its cylinders", {{Moottori, "4.5l-v8"}},
+    {"an engine the old model missed has its cylinders", {{Moottori, "4.5l-v8"}},
      "32-venttiilinen", Asennus::Asennettu},
     {"camshaft without head", nelonen, "240-nokka", Asennus::Kielletty,
      "Asenna ensin kansi johon voit kiinnittää nokka-akselin"},

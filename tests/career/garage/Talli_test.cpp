@@ -143,6 +143,10 @@ TEST_F(TalliTest, HoverNamesTheActionAndTheBareScreenClearsIt) {
   EXPECT_EQ(caption("Toiminto").caption, "Asenna varaosa");
   talli.onMouseMove(0, 0, 0, 0);
   EXPECT_EQ(caption("Toiminto").caption, "");
+  t.Osa[Moottori].clear();  // an empty slot: nothing to take off, no "Irroita " alone
+  moottori.onMouseMove(0, 0, 0, 0);
+  EXPECT_EQ(caption("Toiminto").caption, "");
+  EXPECT_FALSE(moottori.font.underline);
   EXPECT_EQ(myyntiin.font.points, 10);
 }
 

@@ -83,7 +83,7 @@ TEST(Kauppa, PanelOfASelectedPart) {
   t.Osa[Moottori] = "1.6l-s4";
   Tekstit kanssa = valintaTekstit(t, "8-venttiilinen", "16-venttiilinen", 2000);
   ASSERT_EQ(kanssa.size(), ilmanMoottoria.size() + 1);
-  EXPECT_EQ(kanssa[0], (TekstiRivi{0, "Tällä hetkellä autossasi : 8-venttiilinen"}));
+  EXPECT_EQ(kanssa[0], (TekstiRivi{3, "Tällä hetkellä autossasi : 8-venttiilinen"}));  // on the paper
 }
 
 TEST(Kauppa, CategoriesAndTheirDescriptions) {

@@ -5,6 +5,7 @@
 
 #include "career/garage/TyostoSaannot.h"
 #include "career/model/Pelitilanne.h"
+#include "tests/support/Kuvat.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ Pelitilanne takavetoinen() {
   t.Osa[luokka::Turbo] = "1-turbo";
   t.Osa[luokka::Perä] = "Vakio perä";
   t.Raha = 10000;
+  t.AutoKuva = testiKuva(4, 3);  // a car in use
   return t;
 }
 
@@ -39,6 +41,7 @@ TEST(Tyosto, WhatEachOperationNeeds) {
   };
   const Tapaus tapaukset[] = {
       {"Kevennytä koria", "bare car", TyostonTila::Avoin},
+      {"Kevennytä koria", "no car", TyostonTila::Mahdoton},  // a car bought later would wipe it
       {"Asennuta teho lastu", "40mm 1-k", TyostonTila::Mahdoton},
       {"Asennuta teho lastu", "", TyostonTila::Avoin},
       {"Teetä lukkoperä", "front-wheel drive", TyostonTila::Mahdoton},
@@ -51,6 +54,10 @@ TEST(Tyosto, WhatEachOperationNeeds) {
     Pelitilanne t = takavetoinen();
     const std::string_view m = c.muutos;
     if (m == "bare car") t.Osa = {};
+    if (m == "no car") {
+      t.AutoKuva = {};
+      t.Osa = {};
+    }
     if (m == "40mm 1-k") t.Osa[luokka::Kaasutin] = "40mm 1-k";
     if (m == "front-wheel drive") t.Osa[luokka::Perä] = "";
     if (m == "no turbo") t.Osa[luokka::Turbo] = "";

@@ -28,6 +28,7 @@ struct Autokauppa : ::testing::Test {
     asennaAuto(inst, "Aa", "Saksa", 1950);
     asennaAuto(inst, "Bb", "Usa", 1975);
     asennaAuto(inst, "Cc", "Saksa", 2000);
+    asennaAuto(inst, "Gg", "Japani", ViimeinenVuosimalli);
     inst.write("Autot/Dd.car", "BM");
     inst.write("Autot/Ee.car", "BM");
     inst.write("Autot/Ee.car.nfo", "Saksa\r\n5000\r\n1980\r\nLyhyt\r\n");
@@ -37,7 +38,7 @@ struct Autokauppa : ::testing::Test {
 };
 
 TEST_F(Autokauppa, CarsWithoutAWholeDescriptionAreNotOffered) {
-  EXPECT_EQ(tarjolla(), (std::vector<std::string>{"Aa", "Bb", "Cc"}));
+  EXPECT_EQ(tarjolla(), (std::vector<std::string>{"Aa", "Bb", "Cc", "Gg"}));
   AutoTiedot a;
   EXPECT_FALSE(tarjottavaAuto("Dd", a));
   EXPECT_FALSE(tarjottavaAuto("Ee", a));
@@ -52,7 +53,8 @@ TEST_F(Autokauppa, SearchByCountryAndInclusiveYears) {
   };
   const Haku haut[] = {
       {"", AlinKysymys, YlinKysymys, {}},  // no country chosen yet
-      {"Kaikki", AlinKysymys, YlinKysymys, {"Aa", "Bb", "Cc"}},
+      {"Kaikki", AlinKysymys, YlinKysymys, {"Aa", "Bb", "Cc", "Gg"}},
+      {"Japani", "2000", ylimmatVuodet.back(), {"Gg"}},  // the editor's last year is in reach
       {"Saksa", "1950", "1960", {"Aa"}},
       {"Saksa", "1990", "2000", {"Cc"}},
       {"Kaikki", "1970", "1980", {"Bb"}},
@@ -63,6 +65,12 @@ TEST_F(Autokauppa, SearchByCountryAndInclusiveYears) {
   };
   for (const Haku& h : haut)
     EXPECT_EQ(haeAutot(h.maa, h.alin, h.ylin), h.autot) << h.maa << " " << h.alin << "-" << h.ylin;
+}
+
+// The year box reaches the last model year the editor gives a car.
+TEST(AutotSaannot, TheYearFilterEndsAtTheEditorsLastYear) {
+  EXPECT_EQ(std::string(ylimmatVuodet.back()), std::to_string(ViimeinenVuosimalli));
+  EXPECT_EQ(std::string(YlinOletus), std::to_string(ViimeinenVuosimalli));
 }
 
 TEST(AutotSaannot, NoCarFolderListsNothing) {

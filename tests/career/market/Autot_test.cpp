@@ -47,20 +47,21 @@ struct AutotTest : ::testing::Test {
 
 TEST_F(AutotTest, ActivationFillsFiltersAndListsEveryCar) {
   EXPECT_TRUE(a.File.visible);
-  EXPECT_EQ(a.maat.text(), "Valitse maa");
+  EXPECT_EQ(a.maat.text(), "Kaikki");
   EXPECT_EQ(a.maat.items().size(), 9u);
   EXPECT_EQ(a.maat.list(0), "Kaikki");
   EXPECT_EQ(a.luku1.text(), "Alin?");
-  EXPECT_EQ(a.luku2.items().back(), "2000");
+  EXPECT_EQ(a.luku2.items().back(), "2003");
   EXPECT_EQ(lista().size(), std::size(uranAutot));
   EXPECT_FALSE(a.txt.visible);
 }
 
-TEST_F(AutotTest, SearchWithoutACountryListsNothingThenKaikkiListsAll) {
+// The dealer opens with "Kaikki": a search straight away lists every car.
+TEST_F(AutotTest, TheFirstSearchListsEveryCarThenACountryNarrowsIt) {
   App::get().click(a.hae_);
-  EXPECT_TRUE(lista().empty());
+  EXPECT_EQ(lista().size(), std::size(uranAutot));
   EXPECT_EQ(a.luku1.text(), "1950");
-  EXPECT_EQ(a.luku2.text(), "2000");
+  EXPECT_EQ(a.luku2.text(), "2003");
   a.maat.setListIndex(0);
   App::get().click(a.Image2);
   EXPECT_EQ(lista().size(), std::size(uranAutot));
@@ -117,6 +118,27 @@ TEST_F(AutotTest, BuyingTakesTheCarIntoUseAndRefusalsChangeNothing) {
   EXPECT_TRUE(ruudut.kohde(KohdeId::Tallissa).visible());
   EXPECT_EQ(t.AutoTiedosto, "Pikku");
   EXPECT_EQ(asennus.vikoja(), 0);
+}
+
+// "Yes" to taking the second car into the garage, in a run that never opened
+// the garage hub: the program's own loop slides the garage-cars screen in by
+// the hub's timer, and the screen then answers.
+TEST_F(AutotTest, YesToASecondCarSlidesTheGarageCarsInWithoutTheGarageHubOpened) {
+  katso("Pikku");
+  App::get().click(a.txt);
+  ASSERT_TRUE(t.autoKaytossa());
+  t.Raha = 20000;
+  asennus.kuva("Autot/Kaara.car");
+  katso("Kaara");
+  queueAnswer("Yes");
+  App::get().click(a.txt);
+  Kohde& tallissa = ruudut.kohde(KohdeId::Tallissa);
+  ASSERT_TRUE(tallissa.visible());
+  EXPECT_FALSE(ruudut.kohde(KohdeId::Tal).visible());
+  App::get().pause(5);
+  EXPECT_EQ(tallissa.left, 2270);
+  EXPECT_TRUE(tallissa.enabled);
+  EXPECT_EQ(App::get().activeForm(), &tallissa);
 }
 
 TEST_F(AutotTest, ADescriptionBrokenAfterListingIsReportedAndNotSold) {

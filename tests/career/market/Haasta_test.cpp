@@ -63,6 +63,10 @@ TEST_F(HaastaNakyma, ASeriesListsItsDriversByPointsAndADriverShowsHisCar) {
   EXPECT_EQ(h.Hp2.caption, "1015");
   EXPECT_EQ(h.Pisteitä2.caption, "15");
   EXPECT_FALSE(h.Auto2.picture.empty());
+  // The picture keeps its proportions in the wider frame, centred.
+  EXPECT_NEAR(h.Auto2.width / h.Auto2.height, double(h.Auto2.picture.width()) / h.Auto2.picture.height(), 0.01);
+  EXPECT_EQ(h.Auto2.height, 1150);
+  EXPECT_NEAR(h.Auto2.left + h.Auto2.width / 2, 6200 + 3300 / 2.0, 1);
   asennus.poista("Autot/Kaara.car");
   valitse(2, "S2 K14");
   EXPECT_TRUE(h.Auto2.picture.empty());

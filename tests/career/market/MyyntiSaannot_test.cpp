@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "career/market/Markkinat.h"
 #include "career/market/MyyntiSaannot.h"
 #include "career/model/Pelitilanne.h"
+#include "career/model/TechnicalModel.h"
 #include "common/Rnd.h"
 #include "tests/support/CareerFixture.h"
 #include "tests/support/Faults.h"
+#include "tests/support/Kuvat.h"
 
 namespace {
 
@@ -139,20 +142,54 @@ TEST_F(MyyntiTest, ShortCatalogueIsReportedAndItsLinesUsed) {
 }
 
 TEST_F(MyyntiTest, BuyingAPartNeedsTheMoneyAndAPart) {
-  const OsaMainos mainos{"Iso turbo", "Myydään Iso turbo turboahdin. Hinta 2600", "2600", "turboahdin"};
+  OsaMainos mainos{"Iso turbo", "Myydään Iso turbo turboahdin. Hinta 2600", "2600", "turboahdin"};
   t.Raha = 2599;
   const OsanOsto eiVaraa = ostaOsa(t, mainos);
   EXPECT_FALSE(eiVaraa.ostettu);
   EXPECT_EQ(eiVaraa.viesti, "Sinulla ei ole tarpeeksi rahaa.");
   EXPECT_TRUE(t.Varaosat.empty());
+  EXPECT_EQ(mainos.osa, "Iso turbo");
   t.Raha = 2600;
   EXPECT_EQ(ostaOsa(t, mainos).viesti, "Ostit kyseisen osan");
   EXPECT_EQ(t.Raha, 0);
-  t.Raha = 2600;
-  EXPECT_TRUE(ostaOsa(t, mainos).ostettu);  // the advertisement stays in the paper
-  EXPECT_EQ(t.Varaosat, (std::vector<std::string>{"Iso turbo", "Iso turbo"}));
-  EXPECT_FALSE(ostaOsa(t, {"", "Myydään  . Hinta 20", "20", ""}).ostettu);
-  EXPECT_EQ(t.Varaosat.size(), 2u);
+  OsaMainos tyhja{"", "Myydään  . Hinta 20", "20", ""};
+  EXPECT_FALSE(ostaOsa(t, tyhja).ostettu);
+  EXPECT_EQ(t.Varaosat.size(), 1u);
+}
+
+// A bought advertisement leaves the paper: the same part or car cannot be
+// bought from it twice.
+TEST_F(MyyntiTest, ABoughtAdvertisementIsSold) {
+  OsaMainos osa{"Iso turbo", "Myydään Iso turbo turboahdin. Hinta 36", "36", "turboahdin"};
+  t.Raha = 1000;
+  EXPECT_TRUE(ostaOsa(t, osa).ostettu);
+  EXPECT_EQ(osa.teksti, "");
+  const OsanOsto toinen = ostaOsa(t, osa);
+  EXPECT_FALSE(toinen.ostettu);
+  EXPECT_EQ(toinen.viesti, "Ilmoituksessa ei ole myytävää osaa.");
+  EXPECT_EQ(t.Raha, 964);
+  EXPECT_EQ(t.Varaosat, (std::vector<std::string>{"Iso turbo"}));
+
+  AutoMainos auto_{"Kuplavaunu", "Myydään Kuplavaunu. Hinta 500", "500"};
+  AutoMyynti(t, auto_, KaytettyAuto{testiAuto(4000), testiKuva(40, 60)}, r);
+  EXPECT_EQ(t.AutoTiedosto, "Kuplavaunu");
+  EXPECT_EQ(auto_.auto_, "");
+  EXPECT_EQ(auto_.teksti, "");
+}
+
+// A used car's rev limiter is one the technical panel can show: every code
+// drawn, over many purchases, has its RPM.
+TEST_F(MyyntiTest, AUsedCarsLimiterIsAKnownCode) {
+  std::set<int> koodit;
+  for (int i = 0; i < 400; ++i) {
+    Pelitilanne ostaja;
+    AutoMainos m{"Kuplavaunu", "", "0"};
+    AutoMyynti(ostaja, m, KaytettyAuto{testiAuto(4000), testiKuva(4, 3)}, r);
+    EXPECT_TRUE(tunnettuRajoitin(ostaja.Rajoitin)) << ostaja.Rajoitin;
+    EXPECT_NE(kierroksetTekstina(ostaja.Rajoitin), "/RPM");
+    koodit.insert(ostaja.Rajoitin);
+  }
+  EXPECT_EQ(koodit, (std::set<int>{34, 36, 38, 40}));
 }
 
 TEST_F(MyyntiTest, UsedCarRefusals) {

@@ -3,6 +3,7 @@
 
 #include "career/market/Markkinat.h"
 #include "career/market/Myynti.h"
+#include "career/model/TechnicalModel.h"
 #include "tests/career/market/RahaRuudut.h"
 
 using namespace forms;
@@ -42,10 +43,14 @@ TEST_F(MyyntiRuutuTest, BuyingAUsedCarTakesItIntoUse) {
   EXPECT_TRUE(t.autoKaytossa());
   EXPECT_EQ(t.AutoTiedosto, mainos.auto_);
   EXPECT_EQ(t.Raha, 1e6f - std::stof(mainos.hinta));
-  EXPECT_GE(t.Rajoitin, 34);
-  EXPECT_LE(t.Rajoitin, 53);
+  EXPECT_NE(kierroksetTekstina(t.Rajoitin), "/RPM");
   EXPECT_EQ(lehti.Ostos.list(0), mainos.auto_);
+  EXPECT_EQ(ilmoitus(2).caption, "");  // sold
+  const std::size_t dialogeja = dialogLog().size();
   App::get().click(ilmoitus(2));
+  EXPECT_EQ(dialogLog().size(), dialogeja);
+  EXPECT_EQ(t.Raha, 1e6f - std::stof(mainos.hinta));
+  App::get().click(ilmoitus(3));
   EXPECT_EQ(viimeDialogi(), "Sinulla on jo auto käytössä, aja se ensin talliin.");
 }
 

@@ -4,6 +4,7 @@
 
 #include "career/market/Myynti.h"
 #include "career/market/Veto.h"
+#include "career/season/SaveLoad.h"
 #include "tests/career/market/RahaRuudut.h"
 
 using namespace forms;
@@ -55,6 +56,26 @@ TEST_F(RahaasiatTest, BorrowAndRepayThroughTheBankPanel) {
   EXPECT_EQ(raha.Laina.caption, "0");
   App::get().click(raha.valikko2);
   EXPECT_EQ(ilmoitus(), "Et ole edes ottanut lainaa pankilta!");
+}
+
+// Borrow, save, load: the loan comes back with the career and is still owed.
+TEST_F(RahaasiatTest, ALoanSurvivesSavingAndLoading) {
+  App::get().click(raha.nappi1);
+  perille();
+  lainaa("3000");
+  ASSERT_TRUE(tallennaTilanne(t, "Velkainen"));
+  t.Raha = 0;
+  t.Velka = 0;
+  ASSERT_TRUE(avaaTilanne("Velkainen", t));
+  EXPECT_EQ(t.Raha, 13000);
+  EXPECT_EQ(t.Velka, 3000);
+  ruudut.valikko().avaa(6);
+  App::get().click(raha.nappi1);
+  perille();
+  EXPECT_EQ(raha.Laina.caption, "3000");
+  App::get().click(raha.valikko2);
+  EXPECT_EQ(ilmoitus(), "Velkasi on maksettu");
+  EXPECT_EQ(t.Raha, 10000);
 }
 
 TEST_F(RahaasiatTest, SponsorPanelSlidesInOnTheFirstOffer) {

@@ -8,6 +8,7 @@
 #include "career/menu/Salasanat.h"
 #include "career/menu/Valikko.h"
 #include "career/menu/ValikkoSaannot.h"
+#include "career/season/SaveLoad.h"
 #include "common/Rnd.h"
 #include "tests/support/CareerScreens.h"
 
@@ -180,8 +181,40 @@ TEST_F(ValikkoTest, QuitAsksOneOfSevenQuestionsAndNoKeepsPlaying) {
             lopetusKysymykset.end());
   EXPECT_TRUE(v.visible());
 
+  ASSERT_TRUE(tallennaTilanne(t, "Ura"));  // nothing to lose: no more questions
+  resetDialogs();
   queueAnswer("Yes");
   EXPECT_THROW(App::get().click(v.Label2), ProgramEnded);
+  EXPECT_EQ(dialogLog().size(), 1u);
+}
+
+// Money won since the last save: quitting asks to save first. Yes opens the
+// save screen and stays, Cancel stays, No quits; a career as saved or as
+// loaded quits without the question.
+TEST_F(ValikkoTest, QuitAsksToSaveWhatChangedSinceTheLastSave) {
+  ASSERT_TRUE(tallennaTilanne(t, "Ura"));
+  t.Raha += 250;  // a challenge won
+  Kohde& tilanne = ruudut.kohde(KohdeId::Tilanne);
+  for (const char* vastaus : {"Cancel", "Yes"}) {
+    resetDialogs();
+    queueAnswer("Yes");
+    queueAnswer(vastaus);
+    App::get().click(v.Label2);
+    ASSERT_EQ(dialogLog().size(), 2u) << vastaus;
+    EXPECT_EQ(dialogLog()[1].prompt, TallennusKysymys);
+    EXPECT_EQ(tilanne.visible(), std::string(vastaus) == "Yes");
+  }
+  tilanne.hide();
+  queueAnswer("Yes");
+  queueAnswer("No");
+  EXPECT_THROW(App::get().click(v.Label2), ProgramEnded);
+
+  ASSERT_TRUE(avaaTilanne("Ura", t));
+  EXPECT_EQ(t.Raha, 10000);
+  resetDialogs();
+  queueAnswer("Yes");
+  EXPECT_THROW(App::get().click(v.Label2), ProgramEnded);
+  EXPECT_EQ(dialogLog().size(), 1u);
 }
 
 TEST_F(ValikkoTest, EverySevenQuestionsComeUp) {

@@ -153,6 +153,52 @@ TEST(SavedGame, ADamagedSaveIsReportedAndChangesNothing) {
   }
 }
 
+// The bank loan lives in its own file beside the save; the .sav keeps its
+// layout (RoundTripKeepsEveryField counts its lines).
+TEST(SavedGame, TheLoanIsKeptBesideTheSave) {
+  TestInstallation inst;
+  Pelitilanne t = taysiTilanne();
+  t.Velka = 3000;
+  RecordingGuard g;
+  ASSERT_TRUE(kirjoitaTilanne(t, "Ura", g));
+  EXPECT_EQ(inst.read("Data/tilanteet/Ura.lai"), " 3000 \r\n");
+  Pelitilanne luettu = vanhaTilanne();
+  ASSERT_EQ(lueTilanne("Ura", luettu, g), Luku::Ehja);
+  EXPECT_EQ(luettu.Velka, 3000);
+
+  t.Velka = 0;  // paid back and saved over: the old loan goes
+  ASSERT_TRUE(kirjoitaTilanne(t, "Ura", g));
+  ASSERT_EQ(lueTilanne("Ura", luettu, g), Luku::Ehja);
+  EXPECT_EQ(luettu.Velka, 0);
+
+  std::filesystem::remove(inst.dir / "Data/tilanteet/Ura.lai");  // a game saved before loans were kept
+  luettu.Velka = 99;
+  ASSERT_EQ(lueTilanne("Ura", luettu, g), Luku::Ehja);
+  EXPECT_EQ(luettu.Velka, 0);
+  EXPECT_TRUE(g.codes.empty());
+}
+
+TEST(SavedGame, ADamagedLoanFileIsReportedAndChangesNothing) {
+  TestInstallation inst;
+  RecordingGuard kirjoitus;
+  kirjoitaTilanne(taysiTilanne(), "Ura", kirjoitus);
+  const std::pair<const char*, int> vauriot[] = {
+      {"", fault::InputPastEnd},       {"paljon\r\n", fault::TypeMismatch},
+      {"-1\r\n", fault::Overflow},     {" 6001 \r\n", fault::Overflow},
+      {"1E+300\r\n", fault::Overflow}, {"1E+999\r\n", fault::Overflow},
+  };
+  for (auto [sisalto, vika] : vauriot) {
+    inst.write("Data/tilanteet/Ura.lai", sisalto);
+    Pelitilanne t = vanhaTilanne();
+    t.Velka = 99;
+    RecordingGuard g;
+    EXPECT_EQ(lueTilanne("Ura", t, g), Luku::Vioin) << sisalto;
+    EXPECT_EQ(g.codes, std::vector<int>{vika}) << sisalto;
+    EXPECT_EQ(t.Velka, 99);
+    odotaSamatTallennetut(vanhaTilanne(), t);
+  }
+}
+
 TEST(SavedGame, BadLinesKeepTheirFieldAndTheRestLoads) {
   TestInstallation inst;
   RecordingGuard g;

@@ -4,9 +4,6 @@
 
 #include <ostream>
 
-#include <chrono>
-#include <thread>
-
 #include "career/model/SavedGame.h"
 #include "career/season/Aloitus.h"
 #include "career/Naytto.h"
@@ -126,16 +123,16 @@ TEST_F(AloitusTest, AMissingSettingsProgramIsExplained) {
   EXPECT_NE(dialogLog()[0].prompt.find("vikanro.53"), std::string::npos);
 }
 
+// The settings program waits for a file the test writes only after the click
+// has returned: a click that waited for the program would never return.
 TEST_F(AloitusTest, TheSettingsProgramStartsWithoutWaiting) {
-  asennus.write("asetukset", "#!/bin/sh\nsleep 0.2\necho käynnissä > merkki\n");
+  asennus.write("asetukset", "#!/bin/sh\nwhile [ ! -e lupa ]; do sleep 0.01; done\necho käynnissä > merkki\n");
   std::filesystem::permissions(asennus.dir / "asetukset", std::filesystem::perms::owner_all);
   Aloitus& a = aloitus();
-  const auto alku = std::chrono::steady_clock::now();
   App::get().click(a.Label5);
-  EXPECT_LT(std::chrono::steady_clock::now() - alku, std::chrono::milliseconds(150));
-  for (int i = 0; i < 100 && !std::filesystem::exists(asennus.dir / "merkki"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_TRUE(std::filesystem::exists(asennus.dir / "merkki"));
+  EXPECT_FALSE(std::filesystem::exists(asennus.dir / "merkki"));
+  asennus.write("lupa", "");
+  EXPECT_TRUE(odotaProsessia([&] { return std::filesystem::exists(asennus.dir / "merkki"); }, 30));
   EXPECT_EQ(asennus.vikoja(), 0);
 }
 

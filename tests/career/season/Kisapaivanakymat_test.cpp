@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "career/garage/Koeajo.h"
+#include "career/garage/SaadotSaannot.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Valikko.h"
 #include "career/menu/ValikkoSaannot.h"
@@ -21,6 +22,8 @@
 #include "career/season/Sijoitus.h"
 #include "career/season/Taulukko.h"
 #include "common/Rnd.h"
+#include "common/äänet.h"
+#include "platform/forms/Fonts.h"
 #include "tests/support/CareerScreens.h"
 
 using namespace forms;
@@ -180,13 +183,20 @@ TEST_F(KisapaivaNakymat, GivingUpBeforeTheFirstHeatReturnsToTheMenu) {
   EXPECT_EQ(asennus.read("Data/voitto.tmp"), "False\r\n");
 }
 
+// No car: the clear refusal and nothing else, however long the day then
+// waits (no race has written the files a heat's result is read from).
 TEST_F(KisapaivaNakymat, ACarThatIsNotReadyStartsNoRace) {
+  äänet().asetukset.MusaPaalla = true;  // a heat's result then also asks about the music
   avaaKisat();
   App::get().click(ruudut.ruutu<Kisat2>().Osallistu);
   App::get().click(s.Seuraava);
+  App::get().pause(3);
+  äänet().asetukset.MusaPaalla = false;
   ASSERT_EQ(dialogeja("Ei ole autoa!"), 1);
+  EXPECT_EQ(asennus.vikoja(), 0);
   EXPECT_TRUE(t.AutoKesken);
   EXPECT_FALSE(std::filesystem::exists(asennus.dir / "Data/tiedot.tmp"));
+  EXPECT_TRUE(s.visible());
 }
 
 TEST_F(KisapaivaNakymat, TheAdjustmentsOpenOverTheDayAndGiveItBackWhenClosed) {
@@ -202,6 +212,36 @@ TEST_F(KisapaivaNakymat, TheAdjustmentsOpenOverTheDayAndGiveItBackWhenClosed) {
   s.VarikkoAjastin.onTimer();
   EXPECT_TRUE(s.enabled);
   EXPECT_FALSE(s.VarikkoAjastin.enabled);
+}
+
+// A refusal at the pits, its notice closed with "Sulje": the day stays on
+// screen and is raced to its board, and the calendar moves on.
+TEST_F(KisapaivaNakymat, ClosingARefusalAtThePitsKeepsTheDay) {
+  annaAuto();
+  avaaKisat();
+  App::get().click(ruudut.ruutu<Kisat2>().Osallistu);
+  App::get().click(s.Varikko);
+  auto& saadot = ruudut.kohde(KohdeId::Säädöt);
+  App::get().click(saadot.get<Label>("Kohta", static_cast<int>(SaatoKohta::Ahtopaineet)));
+  Ilmotus& ilmotus = ruudut.ilmotus();
+  ASSERT_TRUE(ilmotus.visible());
+  EXPECT_EQ(ilmotus.texti0.caption, "Sinulla ei ole edes turboa");
+  App::get().click(ilmotus.nappiTeksti);
+  EXPECT_FALSE(ilmotus.visible());
+  EXPECT_TRUE(s.visible());
+
+  App::get().click(saadot.get<Label>("Kohta", static_cast<int>(SaatoKohta::Takaisin)));
+  EXPECT_TRUE(s.enabled);
+  kilpa(true);
+  for (int lahto = 0; lahto < 4; ++lahto) {
+    App::get().click(s.Seuraava);
+    ASSERT_TRUE(ajettu()) << lahto;
+    s.tick();
+  }
+  ASSERT_TRUE(s.Taulu.visible);
+  App::get().click(s.Sulje);
+  EXPECT_FALSE(s.visible());
+  EXPECT_EQ(t.Kuukausi, 6);
 }
 
 TEST_F(KisapaivaNakymat, ButtonsGrowUnderTheMouse) {
@@ -235,6 +275,24 @@ TEST_F(KisapaivaNakymat, TheStandingsShowThePlayersSeriesFromTheFilesAndEverySer
   EXPECT_EQ(tk.Car[0]->caption, "Kaara");
   EXPECT_EQ(tk.label[0]->backColor, rgb(40, 170, 60));
   EXPECT_EQ(tk.label[15]->backColor, tk.Kuski[15]->backColor);
+  // Each header word stands over its column.
+  const Label* sarakkeet[] = {tk.label[0], tk.Kuski[0], tk.Car[0], tk.Piste[0]};
+  const char* sanat[] = {"Sijoitus", "Nimi", "Auto", "Pisteet"};
+  for (int i = 0; i < 4; ++i) {
+    const Label& otsake = tk.get<Label>("Otsikko", i);
+    EXPECT_EQ(otsake.caption, sanat[i]);
+    EXPECT_EQ(otsake.left, sarakkeet[i]->left) << sanat[i];
+  }
+  // A series button grown to 14 points under the mouse keeps its caption on
+  // one line inside the screen.
+  for (Label* nappi : tk.Sarjat) {
+    Font iso = nappi->font;
+    iso.points = 14;
+    int w = 0, h = 0;
+    text::measure(iso, nappi->caption, w, h);
+    EXPECT_LE(w, nappi->width / 15) << nappi->caption;
+    EXPECT_LE(nappi->left + nappi->width, tk.width) << nappi->caption;
+  }
   tk.left = KohdePerilla;
   Guard g;
   ruudut.lataaKuvat(g);

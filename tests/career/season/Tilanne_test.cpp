@@ -13,7 +13,10 @@
 #include "career/season/Rosters.h"
 #include "career/season/SaveLoad.h"
 #include "tests/support/CareerScreens.h"
+#include "tests/support/Kuvat.h"
 #include "tests/support/TaysiLevy.h"
+#include "tests/support/Tones.h"
+#include "common/äänet.h"
 
 using namespace forms;
 using namespace ura;
@@ -143,6 +146,7 @@ TEST_F(TilanneTest, SaveTheDiskCannotTakeNeverReportsSuccess) {
 
 TEST_F(TilanneTest, PreviewPutsTheNameInTheBoxAndShowsTheCar) {
   Tilanne& s = uraKaynnissa();
+  t.AutoKuva = testiKuva(40, 60);  // a car drawn from above: taller than wide
   tallenna(s, "Kesa");
   t.AutoKuva = Kuva{};
   s.avaaTallista();
@@ -152,6 +156,11 @@ TEST_F(TilanneTest, PreviewPutsTheNameInTheBoxAndShowsTheCar) {
   s.File.setListIndex(0);  // Kesa, with its car
   EXPECT_EQ(s.Tnimi.text(), "Kesa");
   EXPECT_FALSE(s.Kuva.picture.empty());
+  // Fitted into the wide frame with its own proportions, not squashed.
+  EXPECT_NEAR(s.Kuva.width / s.Kuva.height, 40.0 / 60.0, 0.01);
+  EXPECT_EQ(s.Kuva.height, 112 * 15);
+  EXPECT_NEAR(s.Kuva.left + s.Kuva.width / 2, (402 + 110) * 15, 1);
+  ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("tilanne_esikatselu")));
   s.File.setListIndex(1);  // Talvi, without a car
   EXPECT_EQ(s.Tnimi.text(), "Talvi");
   EXPECT_TRUE(s.Kuva.picture.empty());
@@ -214,6 +223,41 @@ TEST_F(TilanneTest, LoadFromTheStartScreenHandsOverToTheHub) {
   LataaSarjat(levy, g);
   EXPECT_EQ(levy.Kilpailijat, ura.Kilpailijat);
   EXPECT_EQ(asennus.vikoja(), 0);
+}
+
+// A career loaded from the start screen sounds like a new one: the sound set
+// up from the options, the music of äänet.dat started, menu sounds on.
+TEST_F(TilanneTest, LoadFromTheStartScreenStartsTheSound) {
+  Aloitus& a = aloitus();
+  valitseÄänet(ÄäniOhjelma::Ura);
+  for (auto [avain, arvo] : {std::pair{"MusaPäällä", "1"}, {"TehostePäällä", "1"}, {"valikkoäänet", "1"},
+                             {"hz", "44100"}, {"musavolume", "70"}})
+    asennus.asetus("Musat", avain, arvo);
+  asennus.write("Data/äänet.dat", "True\r\nTrue\r\nTrue\r\n 70 \r\n 90 \r\n");
+  asennus.write("Musiikki/biisi.xm", tones::tinyModule(64));
+  std::filesystem::create_directories(asennus.dir.path() / "Äänet" / "Valikot");
+  tones::writeTone(asennus.dir.path() / "Äänet" / "Valikot" / "Virhe.wav", 441, 22050, 0.2);
+  std::filesystem::create_directories(asennus.dir.path() / "Mp3");
+  tones::writeTone(asennus.dir.path() / "Mp3" / "kappale.mp3", 441, 44100, 0.5, 2, 0.5, "mp3");
+  Pelitilanne ura = taysiTilanne();
+  Tiedostoon(ura);
+  Guard g;
+  ASSERT_TRUE(kirjoitaTilanne(ura, "Kesa", g));
+
+  App::get().click(a.Label4);
+  Tilanne& s = tilanne();
+  s.File.setListIndex(0);
+  App::get().click(s.avaa);
+
+  EXPECT_TRUE(ruudut->valikko().visible());
+  EXPECT_TRUE(äänet().käynnissä());
+  EXPECT_TRUE(äänet().asetukset.ValikkoAanet);
+  EXPECT_NE(äänet().TehosteKanavat.at(static_cast<int>(Valikkoääni::Virhe)), 0u);  // the notice's sound
+  EXPECT_EQ(äänet().MusaMaara, 1);
+  EXPECT_TRUE(äänet().MusaSoi);
+  EXPECT_TRUE(äänet().musatimerPäällä());
+  EXPECT_EQ(asennus.vikoja(), 0);
+  valitseÄänet(ÄäniOhjelma::Ura);  // the next test starts with no sound
 }
 
 }  // namespace

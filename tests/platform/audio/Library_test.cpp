@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "platform/audio/audio.h"
+#include "tests/support/Ohjelma.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/Tones.h"
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -148,7 +147,8 @@ TEST_F(Library, ChannelsRunInRealTime) {
   audio::play(once);
   audio::play(looped, audio::flag::Loop);
   EXPECT_EQ(audio::channelIsActive(once), audio::active::Playing);
-  std::this_thread::sleep_for(800ms);
+  // The 0.3 s sample ends by itself in the output's own time.
+  ASSERT_TRUE(odotaProsessia([&] { return audio::channelIsActive(once) == audio::active::Stopped; }, 30));
   EXPECT_EQ(audio::channelIsActive(once), audio::active::Stopped);
   EXPECT_EQ(audio::channelIsActive(looped), audio::active::Playing);
   EXPECT_TRUE(audio::stopOutput());
@@ -172,7 +172,8 @@ TEST_F(Library, SilentModeKeepsTheBookkeeping) {
   EXPECT_EQ(audio::channelIsActive(once), audio::active::Playing);
   EXPECT_TRUE(audio::channelPause(music));
   EXPECT_EQ(audio::channelIsActive(music), audio::active::Paused);
-  std::this_thread::sleep_for(800ms);
+  // The 0.3 s sample ends by itself in the output's own time.
+  ASSERT_TRUE(odotaProsessia([&] { return audio::channelIsActive(once) == audio::active::Stopped; }, 30));
   EXPECT_EQ(audio::channelIsActive(once), audio::active::Stopped);
   EXPECT_EQ(audio::channelIsActive(looped), audio::active::Playing);
   EXPECT_EQ(audio::channelIsActive(music), audio::active::Paused);

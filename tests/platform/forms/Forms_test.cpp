@@ -226,6 +226,62 @@ TEST_F(FormsTest, TimersFireAtTheirIntervalAndShortOnesOncePerFrame) {
   EXPECT_EQ(slowFired, before);
 }
 
+// One screen starts the timer of another that was never loaded or shown (the
+// dealer sliding in a garage screen by the garage hub's timer): it runs, and
+// stops when its form is unloaded.
+TEST_F(FormsTest, ATimerRunsWithoutItsFormBeingLoadedAndStopsOnUnload) {
+  Form f("Toinen");
+  auto& timer = f.add<Timer>("Timer1");
+  int fired = 0;
+  timer.onTimer = [&] { ++fired; };
+  timer.setInterval(1);
+  App::get().pause(0.2);
+  EXPECT_FALSE(f.loaded());
+  EXPECT_GE(fired, 5);
+
+  f.show();
+  f.unload();
+  const int before = fired;
+  App::get().pause(0.2);
+  EXPECT_EQ(fired, before);
+}
+
+// "Ohje" of a dialog opens its help box above the dialog, where the player
+// sees it and closes it, and the dialog then takes its answer.
+TEST_F(FormsTest, AHelpBoxOpensAboveItsDialog) {
+  setTestMode(false);  // dialogs draw and wait only outside test mode
+  Form f("Kuvaaja");
+  auto& ohjeelle = f.add<Timer>("Ohjeelle");
+  auto& katsoja = f.add<Timer>("Katsoja");
+  auto& vastaaja = f.add<Timer>("Vastaaja");
+  bool ohjeAuki = false, ohjeSuljettu = false;
+  std::string paalimmainen;
+  ohjeelle.onTimer = [&] {
+    ohjeelle.enabled = false;
+    ohjeAuki = true;
+    App::get().click(App::get().forms().back()->get<Button>("Help"));  // waits inside the help box
+    ohjeSuljettu = true;
+  };
+  katsoja.onTimer = [&] {
+    if (!ohjeAuki) return;
+    katsoja.enabled = false;
+    paalimmainen = App::get().forms().back()->caption;
+    App::get().saveScreenshot(screenshotPath("forms_ohje"));
+    answerOpenDialog("OK");
+  };
+  vastaaja.onTimer = [&] {
+    if (!ohjeSuljettu || !dialogOpen()) return;
+    vastaaja.enabled = false;
+    answerOpenDialog("Yes");
+  };
+  for (Timer* t : {&ohjeelle, &katsoja, &vastaaja}) t->setInterval(50);
+  const int vastaus =
+      MsgBox("Jossain kohtaa pelissä esiintyi vika.", mb::YesNo | mb::Critical | mb::HelpButton, "VikaTila");
+  setTestMode(true);
+  EXPECT_EQ(paalimmainen, "Ohje");
+  EXPECT_EQ(vastaus, answer::Yes);
+}
+
 TEST_F(FormsTest, DialogsTakeQueuedAnswersOrTheirDefault) {
   queueAnswer("No");
   EXPECT_EQ(MsgBox("Jatketaanko?", mb::YesNo | mb::Critical, "VikaTila"), answer::No);
