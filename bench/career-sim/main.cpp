@@ -103,6 +103,19 @@ std::string osuus(int osa, int koko) {
   return b;
 }
 
+// Names and how many times each occurs, on the rest of the line.
+void luettele(std::vector<std::string> nimet) {
+  std::sort(nimet.begin(), nimet.end());
+  for (std::size_t i = 0; i < nimet.size();) {
+    std::size_t j = i;
+    while (j < nimet.size() && nimet[j] == nimet[i]) ++j;
+    std::printf(" %s ×%zu;", nimet[i].c_str(), j - i);
+    i = j;
+  }
+  if (nimet.empty()) std::printf(" none");
+  std::printf("\n");
+}
+
 void raportoi(Strategia s, Vaikeus d, const std::vector<UranTulos>& urat, int kaudet) {
   std::printf("\n### %s, %s (%zu careers × %d seasons)\n\n", nimi(s), nimi(d), urat.size(), kaudet);
   // Heats per series, first season's round 1 apart.
@@ -172,32 +185,32 @@ void raportoi(Strategia s, Vaikeus d, const std::vector<UranTulos>& urat, int ka
   for (std::size_t i = 0; i < yleisimmat.size() && i < 12; ++i)
     std::printf(" %s ×%d;", yleisimmat[i].second.c_str(), -yleisimmat[i].first);
   std::printf("\n");
-  std::vector<int> autot;
-  std::printf("- first car bought:");
-  std::vector<std::string> nimet;
-  for (const UranTulos& u : urat) nimet.push_back(u.auto_);
-  std::sort(nimet.begin(), nimet.end());
-  for (std::size_t i = 0; i < nimet.size();) {
-    std::size_t j = i;
-    while (j < nimet.size() && nimet[j] == nimet[i]) ++j;
-    std::printf(" %s ×%zu;", nimet[i].c_str(), j - i);
-    i = j;
+  std::vector<std::string> ensimmaiset, kaikki;
+  for (const UranTulos& u : urat) {
+    ensimmaiset.push_back(u.auto_);
+    kaikki.insert(kaikki.end(), u.autot.begin() + (u.autot.empty() ? 0 : 1), u.autot.end());
   }
-  std::printf("\n");
+  std::printf("- first car bought:");
+  luettele(ensimmaiset);
+  std::printf("- cars changed to:");
+  luettele(kaikki);
 }
 
 void listaaAutot() {
   const std::vector<int> hpt{50, 100, 149, 200, 300, 500, 750, 1100};
+  const std::vector<float> rahat{5000, 20000, 1e6f};
   constexpr int Kertoja = 20;
   std::printf("| car | price | year | power figure | gears | box |");
   for (int hp : hpt) std::printf(" vs %d hp |", hp);
+  for (float r : rahat) std::printf(" after %.0f |", r);
   std::printf("\n|---|---|---|---|---|---|");
-  for (std::size_t i = 0; i < hpt.size(); ++i) std::printf("---|");
+  for (std::size_t i = 0; i < hpt.size() + rahat.size(); ++i) std::printf("---|");
   std::printf("\n");
-  for (const AutonArvio& a : arvioiAutot(hpt, Kertoja)) {
+  for (const AutonArvio& a : arvioiAutot(hpt, Kertoja, rahat)) {
     std::printf("| %s | %d | %d | %d | %d | %s |", a.nimi.c_str(), a.hinta, a.vuosi, a.hp, a.vaihteet,
                 a.laatikko.c_str());
     for (int v : a.voitot) std::printf(" %d %% |", v * 100 / Kertoja);
+    for (int hp : a.mahdollisuudet) std::printf(" %d |", hp);
     std::printf("\n");
   }
 }
