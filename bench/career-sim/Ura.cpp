@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -26,6 +27,8 @@
 #include "common/Rnd.h"
 #include "platform/files.h"
 #include "race/HeadlessRace.h"
+
+#include <unistd.h>
 
 namespace sim {
 
@@ -283,7 +286,7 @@ class Ura {
     for (int paiva = 0; paiva < 12 && !vaihtui && !tulos_.konkurssi; ++paiva) {
       if (paivittaa()) {
         allekirjoitaParas();
-        if (paiva == 0 && vaihdaAuto()) k.autoksi = t_.AutoTiedosto;
+        if (vaihdaAuto()) k.autoksi = t_.AutoTiedosto;
       }
       paranna(k);
       if (paivittaa()) myyVaraosat();
@@ -368,6 +371,21 @@ class Ura {
 }  // namespace
 
 UranTulos pelaaUra(const Asetukset& a) { return Ura(a).pelaa(); }
+
+std::filesystem::path raaputus(const std::filesystem::path& peli) {
+  namespace fs = std::filesystem;
+  const fs::path pohja = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  static int kerta = 0;
+  const fs::path kansio =
+      pohja / ("pelvanto2-career-sim-" + std::to_string(::getpid()) + "-" + std::to_string(++kerta));
+  fs::remove_all(kansio);
+  fs::create_directories(kansio);
+  for (const char* osa : {"Data", "Autot", "kuvat/sponsorit"}) {
+    fs::create_directories((kansio / osa).parent_path());
+    fs::copy(files::resolveIn(peli, osa), kansio / osa, fs::copy_options::recursive);
+  }
+  return kansio;
+}
 
 std::vector<AutonArvio> arvioiAutot(const std::vector<int>& hpt, int kertoja,
                                     const std::vector<float>& rahat) {

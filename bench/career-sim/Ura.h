@@ -3,6 +3,7 @@
 // days, season change) and the race program's own race run headless, with a
 // strategy deciding what a player would do between race days.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ struct Asetukset {
   int kaudet = 10;
   std::uint64_t siemen = 1;
 };
+
+// The installation's data, cars and sponsor logos copied to a new scratch
+// folder (in /dev/shm where there is one), for careers to play in: the other
+// pictures stay out, since nothing is drawn. The caller removes it.
+std::filesystem::path raaputus(const std::filesystem::path& peli);
 
 // Plays one career in the installation folder that files:: points at (a
 // scratch copy: its rosters and saves are rewritten).

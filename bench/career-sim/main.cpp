@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "bench/career-sim/Ura.h"
@@ -73,20 +72,6 @@ Valinnat lue(int argc, char** argv) {
     }
   }
   return v;
-}
-
-// The installation's data, cars and sponsor logos in a scratch folder (the
-// other pictures stay out: nothing is drawn).
-fs::path raaputus(const fs::path& peli) {
-  const fs::path pohja = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-  const fs::path kansio = pohja / ("pelvanto2-career-sim-" + std::to_string(::getpid()));
-  fs::remove_all(kansio);
-  fs::create_directories(kansio);
-  for (const char* osa : {"Data", "Autot", "kuvat/sponsorit"}) {
-    fs::create_directories((kansio / osa).parent_path());
-    fs::copy(files::resolveIn(peli, osa), kansio / osa, fs::copy_options::recursive);
-  }
-  return kansio;
 }
 
 double mediaani(std::vector<double> v) {
@@ -220,7 +205,7 @@ void listaaAutot() {
 int main(int argc, char** argv) {
   const Valinnat v = lue(argc, argv);
   setenv("ALSOFT_DRIVERS", "null", 0);
-  const fs::path kansio = raaputus(v.peli);
+  const fs::path kansio = raaputus(v.peli);  // a scratch copy of the installation
   files::setInstallDir(kansio);
   if (v.autot) {
     listaaAutot();
