@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/career-sim/Silmukat.h"
 #include "bench/career-sim/Ura.h"
 #include "platform/files.h"
 
@@ -32,12 +33,14 @@ struct Valinnat {
   std::vector<Vaikeus> vaikeudet{Vaikeus::Helppo, Vaikeus::Normaali, Vaikeus::Vaikea};
   fs::path peli = PELVANTO2_GAME_DIR;
   bool autot = false;  // --cars: the dealer's cars on the strip, then end
+  bool silmukat = false;  // --loops: the ways to money without racing, then end
+  std::string csv;     // --csv FILE: money and series per season, for the pictures
 };
 
 [[noreturn]] void kaytto(const char* virhe) {
   std::fprintf(stderr, "career-sim: %s\nusage: career-sim [--careers N] [--seasons M] [--seed S] "
                        "[--strategy idle|cheapest|sensible|expert|all] "
-                       "[--difficulty Helppo|Normaali|Vaikea|all] [--game DIR] [--cars]\n", virhe);
+                       "[--difficulty Helppo|Normaali|Vaikea|all] [--game DIR] [--cars] [--loops] [--csv FILE]\n", virhe);
   std::exit(2);
 }
 
@@ -45,8 +48,8 @@ Valinnat lue(int argc, char** argv) {
   Valinnat v;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--cars") {
-      v.autot = true;
+    if (a == "--cars" || a == "--loops") {
+      (a == "--cars" ? v.autot : v.silmukat) = true;
       continue;
     }
     if (i + 1 >= argc) kaytto(("missing value for " + a).c_str());
@@ -55,6 +58,7 @@ Valinnat lue(int argc, char** argv) {
     else if (a == "--seasons") v.kaudet = std::clamp(std::atoi(arvo.c_str()), 1, 100);
     else if (a == "--seed") v.siemen = std::strtoull(arvo.c_str(), nullptr, 10);
     else if (a == "--game") v.peli = arvo;
+    else if (a == "--csv") v.csv = arvo;
     else if (a == "--strategy") {
       if (arvo == "all") continue;
       v.strategiat.clear();
@@ -181,6 +185,24 @@ void raportoi(Strategia s, Vaikeus d, const std::vector<UranTulos>& urat, int ka
   luettele(kaikki);
 }
 
+// Per season: the median money at its end and the mean series reached (0 =
+// 3 Divisioona .. 6 = MM), one line each.
+void kirjoitaKaudet(std::FILE* f, Strategia s, Vaikeus d, const std::vector<UranTulos>& urat, int kaudet) {
+  for (int i = 0; i < kaudet; ++i) {
+    std::vector<double> rahat;
+    double tasot = 0;
+    for (const UranTulos& u : urat) {
+      if (u.kaudet.empty()) continue;
+      // A career that ended early stays where it ended.
+      const std::size_t j = std::min<std::size_t>(std::size_t(i), u.kaudet.size() - 1);
+      rahat.push_back(u.kaudet[j].rahaLopussa);
+      tasot += sarjanTaso(u.kaudet[j].sarjaSeuraavaksi);
+    }
+    if (rahat.empty()) continue;
+    std::fprintf(f, "%s %s %d %.0f %.2f\n", nimi(s), nimi(d), i + 1, mediaani(rahat), tasot / double(rahat.size()));
+  }
+}
+
 void listaaAutot() {
   const std::vector<int> hpt{50, 100, 149, 200, 300, 500, 750, 1100};
   const std::vector<float> rahat{5000, 20000, 1e6f};
@@ -207,8 +229,14 @@ int main(int argc, char** argv) {
   setenv("ALSOFT_DRIVERS", "null", 0);
   const fs::path kansio = raaputus(v.peli);  // a scratch copy of the installation
   files::setInstallDir(kansio);
-  if (v.autot) {
-    listaaAutot();
+  if (v.silmukat) {
+    std::printf("| loop | tries | gained | best try | all tries | why |\n|---|---|---|---|---|---|\n");
+    for (const Silmukka& l : kokeileSilmukat(v.siemen, 200))
+      std::printf("| %s | %d | %d | %.0f | %.0f | %s |\n", l.nimi.c_str(), l.yrityksia, l.voitollisia, l.paras,
+                  l.yhteensa, l.huomio.c_str());
+  }
+  if (v.autot) listaaAutot();
+  if (v.autot || v.silmukat) {
     fs::remove_all(kansio);
     return 0;
   }
@@ -216,6 +244,9 @@ int main(int argc, char** argv) {
   const int yhteensa = int(v.strategiat.size() * v.vaikeudet.size()) * v.urat;
   int pelattu = 0;
   std::printf("## Career simulator: seed %llu\n", static_cast<unsigned long long>(v.siemen));
+  std::FILE* csv = v.csv.empty() ? nullptr : std::fopen(v.csv.c_str(), "w");
+  if (!v.csv.empty() && !csv) kaytto(("cannot write " + v.csv).c_str());
+  if (csv) std::fprintf(csv, "# strategy difficulty season money_median series_mean\n");
   for (Strategia s : v.strategiat)
     for (Vaikeus d : v.vaikeudet) {
       std::vector<UranTulos> urat;
@@ -227,8 +258,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "\r%d/%d careers, %.0f s", pelattu, yhteensa, sek);
       }
       raportoi(s, d, urat, v.kaudet);
+      if (csv) kirjoitaKaudet(csv, s, d, urat, v.kaudet);
       std::fflush(stdout);
     }
   std::fprintf(stderr, "\n");
+  if (csv) std::fclose(csv);
   fs::remove_all(kansio);
 }
