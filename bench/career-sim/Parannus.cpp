@@ -384,6 +384,9 @@ Parannukset paranna(Pelitilanne& t, Rnd& r, Guard& g, float varaus, Tapa tapa,
       Valinta paras;
       if (tapa == Tapa::Jarkeva) {
         for (const auto& [a, m] : toimivat) paras.harkitse(*m, a.teho, nyt);
+        // Power that comes this dear is worth less than saving for a car
+        // that takes more.
+        if (paras.suhde < ajo.saastoraja) break;
       } else {
         for (const Muutos* m : lupaavimmat(toimivat, ennen)) {
           std::optional<Pelitilanne> u = kokeile(t, kauppa, *m, r);

@@ -17,10 +17,13 @@ enum class Tapa {
   Asiantuntija,  // the purchase that gains most on the strip per coin
 };
 
-// Where the driver launches and changes up, as shares of the rev range: the
-// race's own defaults unless the player has found better ones.
+// How the player goes about it. Where the driver launches and changes up,
+// as shares of the rev range (the race's own defaults unless the player has
+// found better ones), and the fewest horsepower per coin the sensible
+// player still buys rather than saving the money for a stronger car.
 struct Ajopisteet {
   double lahto = 0.8, vaihto = 0.95;
+  double saastoraja = 0;
 };
 
 struct Parannukset {
@@ -32,7 +35,8 @@ struct Parannukset {
 // Spends the money above `varaus` on the car in use, one purchase at a time,
 // while a purchase that improves the car is affordable. The car stays ready
 // to race; a car that is not ready, or no car, is left as it is.
-// The expert's strip races are driven at `ajo`.
+// The expert's strip races are driven at `ajo`; the sensible player stops
+// below `ajo.saastoraja`.
 Parannukset paranna(Pelitilanne& t, Rnd& r, Guard& g, float varaus, Tapa tapa,
                     const Ajopisteet& ajo = {});
 

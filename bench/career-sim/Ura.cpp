@@ -70,6 +70,10 @@ namespace {
 
 constexpr double Jakso = 0.04;  // the race's default game speed
 
+// Dearer power than one horsepower for 300 coins is not bought: the money is
+// kept for a car that can become stronger.
+constexpr double Saastoraja = 1.0 / 300;
+
 // How the strategy's driver drives: the expert finds the car's best launch
 // and change points, everyone else drives by the book.
 using Ajotapa = Ajopisteet;
@@ -311,7 +315,9 @@ class Ura {
   void paranna(Kausi& k) {
     if (a_.strategia != Strategia::Jarkeva && a_.strategia != Strategia::Asiantuntija) return;
     const Tapa tapa = a_.strategia == Strategia::Jarkeva ? Tapa::Jarkeva : Tapa::Asiantuntija;
-    const Parannukset p = sim::paranna(t_, r_, g_, 0, tapa, tapa_);
+    Ajopisteet ajo = tapa_;
+    ajo.saastoraja = Saastoraja;
+    const Parannukset p = sim::paranna(t_, r_, g_, 0, tapa, ajo);
     k.parannuksiin += p.kulutettu;
     k.ostot.insert(k.ostot.end(), p.ostot.begin(), p.ostot.end());
   }
