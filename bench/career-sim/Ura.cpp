@@ -290,7 +290,7 @@ class Ura {
     for (int paiva = 0; paiva < 12 && !vaihtui && !tulos_.konkurssi; ++paiva) {
       if (paivittaa()) {
         allekirjoitaParas();
-        if (vaihdaAuto()) k.autoksi = t_.AutoTiedosto;
+        if (paiva == 0 && vaihdaAuto()) k.autoksi = t_.AutoTiedosto;
       }
       paranna(k);
       if (paivittaa()) myyVaraosat();
