@@ -3,7 +3,9 @@
 // on each difficulty.
 //
 //   career-sim [--careers N] [--seasons M] [--seed S] [--strategy NAME|all]
-//              [--difficulty NAME|all] [--game DIR]
+//              [--difficulty NAME|all] [--game DIR] [--csv FILE]
+//   career-sim --cars    the dealer's cars on the strip and after upgrades
+//   career-sim --loops   the ways to money without racing, tried
 //
 // It plays in a scratch copy of the installation (in /dev/shm where there is
 // one): every career rewrites the rosters there, never the player's own.
