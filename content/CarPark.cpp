@@ -98,8 +98,8 @@ const Design kDesigns[] = {
    "2.0l-s4", "16-venttiilinen", "240-nokka", "vakio", "5-manual", "4-p lyhyt", "", "", "Vakio pakosarja", "2.5'x1 putki", "Vakio imusarja", "15' aluvanteet", "185 slicks", "40mm alusta"},
   {"Vernay_Tempete", "Vernay Tempête 2.0 Turbo", "Ranska", 1988, 1000, FWD, B::Hatch, 0x1c3a7a, true, Tier::D1,
    "2.0l-s4", "16-venttiilinen", "220-nokka", "vakio", "5-manual", "", "1-remmiahto", "", "Turbon pakosarja", "2.5'x1 putki", "Turbon imusarja", "15' aluvanteet", "205 normaali", "40mm alusta"},
-  {"Norrvik_Kotka", "Norrvik Kotka 2.5 T", "Ruotsi", 1994, 1400, FWD, B::Estate, 0x7a8088, false, Tier::SM,
-   "2.5l-s5", "20-venttiilinen", "220-nokka", "ruisku", "5-auto", "", "2-turbo", "Normaali cooler", "Turbon pakosarja", "2.5'x1 putki", "Ruiskuturbon imusarja", "16' aluvanteet", "205 normaali", "40mm alusta"},
+  {"Norrvik_Kotka", "Norrvik Kotka 2.0", "Ruotsi", 1994, 1200, RWD, B::Estate, 0x7a8088, false, Tier::D1,
+   "2.0l-s4", "8-venttiilinen", "200-nokka", "vakio", "5-manual", "4-p vakio", "", "", "Vakio pakosarja", "2.0'x1 putki", "Vakio imusarja", "15' peltivanteet", "185 normaali", "Vakio alusta"},
   {"Pembry_Harrier", "Pembry Harrier 2.8", "Englanti", 1982, 1200, RWD, B::Coupe, 0xd8d0b0, false, Tier::D1,
    "2.8l-s6", "12-venttiilinen", "220-nokka", "tuplat", "5-manual", "4-p vakio", "", "", "Vakio pakosarja", "2.5'x1 putki", "Tupla imusarja", "15' aluvanteet", "205 normaali", "Vakio alusta"},
   // Suomenmestaruus: 20000-40000.

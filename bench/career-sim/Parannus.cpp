@@ -114,8 +114,8 @@ bool tee(Pelitilanne& u, Kauppa& kauppa, const Muutos& m, Rnd& r) {
 // How good the car is, by the strategy's measure; higher is better.
 class Tuomari {
  public:
-  Tuomari(Tapa tapa, int vastusHp, std::uint64_t siemen)
-      : tapa_(tapa), vastusHp_(vastusHp), siemen_(siemen) {}
+  Tuomari(Tapa tapa, int vastusHp, std::uint64_t siemen, const Ajopisteet& ajo)
+      : tapa_(tapa), vastusHp_(vastusHp), siemen_(siemen), ajo_(ajo) {}
 
   // The power figure, with the ignition's and fuel's misfit and the gearing
   // to tell settings of equal power apart.
@@ -136,6 +136,8 @@ class Tuomari {
       o.auto_ = kisaAuto(u);
       o.rata = {1, 1, 25};
       kisa::Kuljettaja kuski;
+      kuski.launchShare = ajo_.lahto;
+      kuski.shiftShare = ajo_.vaihto;
       kuski.reactionTicks = kisa::drawReactionTicks(r, Jakso);
       const kisa::HeadlessOutcome out = kisa::runHeadless(o.files(), kuski, r, Jakso);
       arvo += (out.won ? 1000 : 0) - (out.finished ? out.finishTick : 3000);
@@ -151,6 +153,7 @@ class Tuomari {
   Tapa tapa_;
   int vastusHp_;
   std::uint64_t siemen_;
+  Ajopisteet ajo_;
 };
 
 // ---- the adjustments screen -------------------------------------------------------------------
@@ -357,12 +360,13 @@ std::vector<const Muutos*> lupaavimmat(std::vector<std::pair<Arvio, const Muutos
 
 }  // namespace
 
-Parannukset paranna(Pelitilanne& t, Rnd& r, Guard& g, float varaus, Tapa tapa) {
+Parannukset paranna(Pelitilanne& t, Rnd& r, Guard& g, float varaus, Tapa tapa,
+                    const Ajopisteet& ajo) {
   Parannukset p;
   laskeTekniikka(t);
   p.hpEnnen = p.hpNyt = t.Hp;
   if (!t.autoKaytossa() || !valmiusPuute(t).empty()) return p;
-  const Tuomari tuomari(tapa, sarjanHp(t), static_cast<std::uint64_t>(r.draw(1000000)));
+  const Tuomari tuomari(tapa, sarjanHp(t), static_cast<std::uint64_t>(r.draw(1000000)), ajo);
   const float alussa = t.Raha;
   TaulutSivuun sivuun(t);
   g.step([&] {
@@ -380,6 +384,9 @@ Parannukset paranna(Pelitilanne& t, Rnd& r, Guard& g, float varaus, Tapa tapa) {
       Valinta paras;
       if (tapa == Tapa::Jarkeva) {
         for (const auto& [a, m] : toimivat) paras.harkitse(*m, a.teho, nyt);
+        // Power that comes this dear is worth less than saving for a car
+        // that takes more.
+        if (paras.suhde < ajo.saastoraja) break;
       } else {
         for (const Muutos* m : lupaavimmat(toimivat, ennen)) {
           std::optional<Pelitilanne> u = kokeile(t, kauppa, *m, r);

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
 #include "bench/career-sim/Parannus.h"
+#include "career/garage/TalliSaannot.h"
+#include "career/garage/TallissaSaannot.h"
 #include "career/market/AutotSaannot.h"
+#include "career/market/RahaasiatSaannot.h"
 #include "career/market/Sponsoritarjous.h"
 #include "common/CarFiles.h"
 #include "career/model/Pelitilanne.h"
@@ -23,6 +27,8 @@
 #include "common/Rnd.h"
 #include "platform/files.h"
 #include "race/HeadlessRace.h"
+
+#include <unistd.h>
 
 namespace sim {
 
@@ -64,11 +70,13 @@ namespace {
 
 constexpr double Jakso = 0.04;  // the race's default game speed
 
+// Dearer power than one horsepower for 300 coins is not bought: the money is
+// kept for a car that can become stronger.
+constexpr double Saastoraja = 1.0 / 300;
+
 // How the strategy's driver drives: the expert finds the car's best launch
 // and change points, everyone else drives by the book.
-struct Ajotapa {
-  double lahto = 0.8, vaihto = 0.95;
-};
+using Ajotapa = Ajopisteet;
 
 kisa::Kuljettaja kuljettaja(const Ajotapa& tapa, Rnd& r) {
   kisa::Kuljettaja k;
@@ -118,14 +126,40 @@ Ajotapa parasAjotapa(const KisaAuto& a, int hp) {
   return paras;
 }
 
-// The car `nimi` of the dealer as it would be in use, for a look before buying.
-std::optional<KisaAuto> katsoAuto(const Pelitilanne& t, const std::string& nimi, AutoTiedot& a) {
+// The record with the dealer's car `nimi` in use and its price paid, for a
+// look before buying.
+std::optional<Pelitilanne> koeostos(const Pelitilanne& t, const std::string& nimi, AutoTiedot& a) {
   if (!tarjottavaAuto(nimi, a)) return std::nullopt;
   Pelitilanne k = t;
   Rnd r(1);
-  otaAutoKayttoon(k, nimi, a, Kuva{}, r);
+  // A look needs no picture, yet a car is in use only with one.
+  static const Kuva katsottava = Kuva::tavuista("katsottava");
+  otaAutoKayttoon(k, nimi, a, katsottava, r);
+  k.Raha -= static_cast<float>(a.AutoHinta);
   laskeTekniikka(k);
-  return kisaAuto(k);
+  return k;
+}
+
+// The car `nimi` of the dealer as it would be in use.
+std::optional<KisaAuto> katsoAuto(const Pelitilanne& t, const std::string& nimi, AutoTiedot& a) {
+  const std::optional<Pelitilanne> k = koeostos(t, nimi, a);
+  if (!k) return std::nullopt;
+  return kisaAuto(*k);
+}
+
+// What the car in use of `t` can become with the money `t` has: the power
+// figure after upgrades bought by power per coin (tried on a copy).
+int mahdollisuus(const Pelitilanne& t, Guard& g) {
+  Pelitilanne u = t;
+  Rnd r(1);
+  return sim::paranna(u, r, g, 0, Tapa::Jarkeva).hpNyt;
+}
+
+// A sponsor's fee as the offer list writes it ("27,5").
+double maksu(const std::string& teksti) {
+  std::string s = teksti;
+  std::ranges::replace(s, ',', '.');
+  return std::strtod(s.c_str(), nullptr);
 }
 
 class Ura {
@@ -153,33 +187,99 @@ class Ura {
     for (int i = 0; i < tarjouksia; ++i) g_.step([&] { arvoSponsoritarjous(t_, r_); });
   }
 
-  // The dealer: the cheapest car, or the one that does best on the strip.
+  bool paivittaa() const {
+    return a_.strategia == Strategia::Jarkeva || a_.strategia == Strategia::Asiantuntija;
+  }
+
+  // The dealer: the cheapest car; the one that does best on the strip as it
+  // is (idle); or, for the players who upgrade, the one that becomes the
+  // strongest with the money left after buying it.
   void ostaAuto() {
     std::string valittu;
     AutoTiedot valitutTiedot;
     Koe parasKoe{-1, 0};
-    int halvin = 0;
+    int halvin = 0, parasHp = 0;
     for (const std::string& nimi : tarjolla()) {
       AutoTiedot a;
-      const std::optional<KisaAuto> k = katsoAuto(t_, nimi, a);
+      const std::optional<Pelitilanne> k = koeostos(t_, nimi, a);
       if (!k || a.AutoHinta > t_.Raha) continue;
       if (a_.strategia == Strategia::Halvin) {
         if (valittu.empty() || a.AutoHinta < halvin) valittu = nimi, valitutTiedot = a, halvin = a.AutoHinta;
-        continue;
+      } else if (paivittaa()) {
+        const int hp = mahdollisuus(*k, g_);
+        if (hp > parasHp) parasHp = hp, valittu = nimi, valitutTiedot = a;
+      } else {
+        const Koe koe = koeaja(kisaAuto(*k), Ajotapa{}, 100, 8, 5);
+        if (parasKoe < koe) parasKoe = koe, valittu = nimi, valitutTiedot = a;
       }
-      const Koe koe = koeaja(*k, Ajotapa{}, 100, 8, 5);
-      if (parasKoe < koe) parasKoe = koe, valittu = nimi, valitutTiedot = a;
     }
     if (valittu.empty()) {
       tulos_.konkurssi = true;
       return;
     }
-    Kuva kuva;
-    g_.step([&] { kuva = lueKuva(autonKuvaPolku(valittu), pictures::MaxCar); });
-    g_.step([&] { ::ostaAuto(t_, valittu, valitutTiedot, kuva, r_, g_); });
+    osta(valittu, valitutTiedot);
     tulos_.auto_ = valittu;
+  }
+
+  void osta(const std::string& nimi, const AutoTiedot& a) {
+    Kuva kuva;
+    g_.step([&] { kuva = lueKuva(autonKuvaPolku(nimi), pictures::MaxCar); });
+    g_.step([&] { ::ostaAuto(t_, nimi, a, kuva, r_, g_); });
     laskeTekniikka(t_);
+    tulos_.autot.push_back(nimi);
     if (a_.strategia == Strategia::Asiantuntija) tapa_ = parasAjotapa(kisaAuto(t_), 100);
+  }
+
+  // A car that becomes clearly stronger than the one in use, with the money
+  // there is, is bought: the old car is driven into the garage and put on
+  // the sales paper at the garage's price, where the market may buy it.
+  bool vaihdaAuto() {
+    laskeTekniikka(t_);
+    const int nyt = mahdollisuus(t_, g_);
+    std::string valittu;
+    AutoTiedot valitutTiedot;
+    int parasHp = nyt + std::max(10, nyt / 10);
+    for (const std::string& nimi : tarjolla()) {
+      AutoTiedot a;
+      if (!tarjottavaAuto(nimi, a) || a.AutoHinta > t_.Raha || a.AutoHinta <= t_.AutoHinta) continue;
+      const std::optional<Pelitilanne> k = koeostos(t_, nimi, a);
+      if (!k) continue;
+      const int hp = mahdollisuus(*k, g_);
+      if (hp > parasHp) parasHp = hp, valittu = nimi, valitutTiedot = a;
+    }
+    if (valittu.empty()) return false;
+    Sisaan s = Sisaan::Virhe;
+    g_.step([&] { s = ::ajaTalliin(t_, r_, g_); });
+    if (s != Sisaan::Ajettu || t_.TalliAutot.empty()) return false;
+    const std::string vanha = t_.TalliAutot.back();
+    TalliAuto a;
+    if (lueTalliAuto(vanha, a, g_)) asetaMyyntiin(t_, vanha, myyntiEhdotus(a));
+    osta(valittu, valitutTiedot);
+    return true;
+  }
+
+  // The best offer is signed; a signed contract is broken only for an offer
+  // that pays at least twice as much, the fine paid.
+  void allekirjoitaParas() {
+    if (t_.Sponsorit.empty()) return;
+    int paras = 0;
+    for (std::size_t i = 1; i < t_.Sponsorit.size(); ++i)
+      if (maksu(t_.Sponsorit[i].hinta) > maksu(t_.Sponsorit[std::size_t(paras)].hinta)) paras = int(i);
+    const NimiJaHinta tarjous = t_.Sponsorit[std::size_t(paras)];
+    const bool purku = !t_.SponKuva.empty();
+    if (purku && maksu(tarjous.hinta) < 2.0 * t_.SponMaksu) return;
+    Kuva logo;
+    if (!g_.step([&] { logo = lueKuva(sponsorinLogo(tarjous.nimi)); })) return;
+    if (allekirjoita(t_, paras + 1, purku).allekirjoitettu) t_.SponKuva = logo;
+  }
+
+  // The spare parts that came off go on the sales paper at the garage's price.
+  void myyVaraosat() {
+    for (std::size_t i = t_.Varaosat.size(); i-- > 0;) {
+      int hinta = 0;
+      g_.step([&] { hinta = ura::myyntiHinta(t_, t_.Varaosat[i], g_); });
+      if (hinta > 0) ura::laitaMyyntiin(t_, i, hinta);
+    }
   }
 
   void pelaaKausi() {
@@ -188,7 +288,12 @@ class Ura {
     bool vaihtui = false;
     kausi_ = &k;
     for (int paiva = 0; paiva < 12 && !vaihtui && !tulos_.konkurssi; ++paiva) {
+      if (paivittaa()) {
+        allekirjoitaParas();
+        if (paiva == 0 && vaihdaAuto()) k.autoksi = t_.AutoTiedosto;
+      }
       paranna(k);
+      if (paivittaa()) myyVaraosat();
       const bool voitti = pelaaKisapaiva([&] {
         vaihtui = true;
         g_.step([&] { KaudenVaihto(t_, r_, g_); });
@@ -210,7 +315,9 @@ class Ura {
   void paranna(Kausi& k) {
     if (a_.strategia != Strategia::Jarkeva && a_.strategia != Strategia::Asiantuntija) return;
     const Tapa tapa = a_.strategia == Strategia::Jarkeva ? Tapa::Jarkeva : Tapa::Asiantuntija;
-    const Parannukset p = sim::paranna(t_, r_, g_, 0, tapa);
+    Ajopisteet ajo = tapa_;
+    ajo.saastoraja = Saastoraja;
+    const Parannukset p = sim::paranna(t_, r_, g_, 0, tapa, ajo);
     k.parannuksiin += p.kulutettu;
     k.ostot.insert(k.ostot.end(), p.ostot.begin(), p.ostot.end());
   }
@@ -271,7 +378,23 @@ class Ura {
 
 UranTulos pelaaUra(const Asetukset& a) { return Ura(a).pelaa(); }
 
-std::vector<AutonArvio> arvioiAutot(const std::vector<int>& hpt, int kertoja) {
+std::filesystem::path raaputus(const std::filesystem::path& peli) {
+  namespace fs = std::filesystem;
+  const fs::path pohja = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  static int kerta = 0;
+  const fs::path kansio =
+      pohja / ("pelvanto2-career-sim-" + std::to_string(::getpid()) + "-" + std::to_string(++kerta));
+  fs::remove_all(kansio);
+  fs::create_directories(kansio);
+  for (const char* osa : {"Data", "Autot", "kuvat/sponsorit"}) {
+    fs::create_directories((kansio / osa).parent_path());
+    fs::copy(files::resolveIn(peli, osa), kansio / osa, fs::copy_options::recursive);
+  }
+  return kansio;
+}
+
+std::vector<AutonArvio> arvioiAutot(const std::vector<int>& hpt, int kertoja,
+                                    const std::vector<float>& rahat) {
   Pelitilanne t;
   aloitaUusiTilanne(t, "Simulaattori", 1e9f);
   std::vector<AutonArvio> arviot;
@@ -279,7 +402,15 @@ std::vector<AutonArvio> arvioiAutot(const std::vector<int>& hpt, int kertoja) {
     AutoTiedot a;
     const std::optional<KisaAuto> k = katsoAuto(t, nimi, a);
     if (!k) continue;
-    AutonArvio arvio{nimi, a.AutoHinta, a.Vuosimalli, k->Hp, k->Vaihteita, k->Vaihteistotyyppi, {}};
+    AutonArvio arvio{nimi, a.AutoHinta, a.Vuosimalli, k->Hp, k->Vaihteita, k->Vaihteistotyyppi, {}, {}};
+    for (float raha : rahat) {
+      Pelitilanne u = t;
+      u.Raha = raha + static_cast<float>(a.AutoHinta);
+      AutoTiedot b;
+      const std::optional<Pelitilanne> v = koeostos(u, nimi, b);
+      Guard g;
+      arvio.mahdollisuudet.push_back(v ? mahdollisuus(*v, g) : 0);
+    }
     for (int hp : hpt) arvio.voitot.push_back(koeaja(*k, Ajotapa{}, hp, kertoja, 3).voitot);
     arviot.push_back(arvio);
   }

@@ -3,7 +3,9 @@
 // on each difficulty.
 //
 //   career-sim [--careers N] [--seasons M] [--seed S] [--strategy NAME|all]
-//              [--difficulty NAME|all] [--game DIR]
+//              [--difficulty NAME|all] [--game DIR] [--csv FILE]
+//   career-sim --cars    the dealer's cars on the strip and after upgrades
+//   career-sim --loops   the ways to money without racing, tried
 //
 // It plays in a scratch copy of the installation (in /dev/shm where there is
 // one): every career rewrites the rosters there, never the player's own.
@@ -14,9 +16,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "bench/career-sim/Silmukat.h"
 #include "bench/career-sim/Ura.h"
 #include "platform/files.h"
 
@@ -33,12 +35,14 @@ struct Valinnat {
   std::vector<Vaikeus> vaikeudet{Vaikeus::Helppo, Vaikeus::Normaali, Vaikeus::Vaikea};
   fs::path peli = PELVANTO2_GAME_DIR;
   bool autot = false;  // --cars: the dealer's cars on the strip, then end
+  bool silmukat = false;  // --loops: the ways to money without racing, then end
+  std::string csv;     // --csv FILE: money and series per season, for the pictures
 };
 
 [[noreturn]] void kaytto(const char* virhe) {
   std::fprintf(stderr, "career-sim: %s\nusage: career-sim [--careers N] [--seasons M] [--seed S] "
                        "[--strategy idle|cheapest|sensible|expert|all] "
-                       "[--difficulty Helppo|Normaali|Vaikea|all] [--game DIR] [--cars]\n", virhe);
+                       "[--difficulty Helppo|Normaali|Vaikea|all] [--game DIR] [--cars] [--loops] [--csv FILE]\n", virhe);
   std::exit(2);
 }
 
@@ -46,8 +50,8 @@ Valinnat lue(int argc, char** argv) {
   Valinnat v;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--cars") {
-      v.autot = true;
+    if (a == "--cars" || a == "--loops") {
+      (a == "--cars" ? v.autot : v.silmukat) = true;
       continue;
     }
     if (i + 1 >= argc) kaytto(("missing value for " + a).c_str());
@@ -56,6 +60,7 @@ Valinnat lue(int argc, char** argv) {
     else if (a == "--seasons") v.kaudet = std::clamp(std::atoi(arvo.c_str()), 1, 100);
     else if (a == "--seed") v.siemen = std::strtoull(arvo.c_str(), nullptr, 10);
     else if (a == "--game") v.peli = arvo;
+    else if (a == "--csv") v.csv = arvo;
     else if (a == "--strategy") {
       if (arvo == "all") continue;
       v.strategiat.clear();
@@ -75,20 +80,6 @@ Valinnat lue(int argc, char** argv) {
   return v;
 }
 
-// The installation's data, cars and sponsor logos in a scratch folder (the
-// other pictures stay out: nothing is drawn).
-fs::path raaputus(const fs::path& peli) {
-  const fs::path pohja = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-  const fs::path kansio = pohja / ("pelvanto2-career-sim-" + std::to_string(::getpid()));
-  fs::remove_all(kansio);
-  fs::create_directories(kansio);
-  for (const char* osa : {"Data", "Autot", "kuvat/sponsorit"}) {
-    fs::create_directories((kansio / osa).parent_path());
-    fs::copy(files::resolveIn(peli, osa), kansio / osa, fs::copy_options::recursive);
-  }
-  return kansio;
-}
-
 double mediaani(std::vector<double> v) {
   if (v.empty()) return -1;
   std::sort(v.begin(), v.end());
@@ -101,6 +92,19 @@ std::string osuus(int osa, int koko) {
   char b[32];
   std::snprintf(b, sizeof b, "%.0f %% (%d/%d)", 100.0 * osa / koko, osa, koko);
   return b;
+}
+
+// Names and how many times each occurs, on the rest of the line.
+void luettele(std::vector<std::string> nimet) {
+  std::sort(nimet.begin(), nimet.end());
+  for (std::size_t i = 0; i < nimet.size();) {
+    std::size_t j = i;
+    while (j < nimet.size() && nimet[j] == nimet[i]) ++j;
+    std::printf(" %s ×%zu;", nimet[i].c_str(), j - i);
+    i = j;
+  }
+  if (nimet.empty()) std::printf(" none");
+  std::printf("\n");
 }
 
 void raportoi(Strategia s, Vaikeus d, const std::vector<UranTulos>& urat, int kaudet) {
@@ -172,32 +176,50 @@ void raportoi(Strategia s, Vaikeus d, const std::vector<UranTulos>& urat, int ka
   for (std::size_t i = 0; i < yleisimmat.size() && i < 12; ++i)
     std::printf(" %s ×%d;", yleisimmat[i].second.c_str(), -yleisimmat[i].first);
   std::printf("\n");
-  std::vector<int> autot;
-  std::printf("- first car bought:");
-  std::vector<std::string> nimet;
-  for (const UranTulos& u : urat) nimet.push_back(u.auto_);
-  std::sort(nimet.begin(), nimet.end());
-  for (std::size_t i = 0; i < nimet.size();) {
-    std::size_t j = i;
-    while (j < nimet.size() && nimet[j] == nimet[i]) ++j;
-    std::printf(" %s ×%zu;", nimet[i].c_str(), j - i);
-    i = j;
+  std::vector<std::string> ensimmaiset, kaikki;
+  for (const UranTulos& u : urat) {
+    ensimmaiset.push_back(u.auto_);
+    kaikki.insert(kaikki.end(), u.autot.begin() + (u.autot.empty() ? 0 : 1), u.autot.end());
   }
-  std::printf("\n");
+  std::printf("- first car bought:");
+  luettele(ensimmaiset);
+  std::printf("- cars changed to:");
+  luettele(kaikki);
+}
+
+// Per season: the median money at its end and the mean series reached (0 =
+// 3 Divisioona .. 6 = MM), one line each.
+void kirjoitaKaudet(std::FILE* f, Strategia s, Vaikeus d, const std::vector<UranTulos>& urat, int kaudet) {
+  for (int i = 0; i < kaudet; ++i) {
+    std::vector<double> rahat;
+    double tasot = 0;
+    for (const UranTulos& u : urat) {
+      if (u.kaudet.empty()) continue;
+      // A career that ended early stays where it ended.
+      const std::size_t j = std::min<std::size_t>(std::size_t(i), u.kaudet.size() - 1);
+      rahat.push_back(u.kaudet[j].rahaLopussa);
+      tasot += sarjanTaso(u.kaudet[j].sarjaSeuraavaksi);
+    }
+    if (rahat.empty()) continue;
+    std::fprintf(f, "%s %s %d %.0f %.2f\n", nimi(s), nimi(d), i + 1, mediaani(rahat), tasot / double(rahat.size()));
+  }
 }
 
 void listaaAutot() {
   const std::vector<int> hpt{50, 100, 149, 200, 300, 500, 750, 1100};
+  const std::vector<float> rahat{5000, 20000, 1e6f};
   constexpr int Kertoja = 20;
   std::printf("| car | price | year | power figure | gears | box |");
   for (int hp : hpt) std::printf(" vs %d hp |", hp);
+  for (float r : rahat) std::printf(" after %.0f |", r);
   std::printf("\n|---|---|---|---|---|---|");
-  for (std::size_t i = 0; i < hpt.size(); ++i) std::printf("---|");
+  for (std::size_t i = 0; i < hpt.size() + rahat.size(); ++i) std::printf("---|");
   std::printf("\n");
-  for (const AutonArvio& a : arvioiAutot(hpt, Kertoja)) {
+  for (const AutonArvio& a : arvioiAutot(hpt, Kertoja, rahat)) {
     std::printf("| %s | %d | %d | %d | %d | %s |", a.nimi.c_str(), a.hinta, a.vuosi, a.hp, a.vaihteet,
                 a.laatikko.c_str());
     for (int v : a.voitot) std::printf(" %d %% |", v * 100 / Kertoja);
+    for (int hp : a.mahdollisuudet) std::printf(" %d |", hp);
     std::printf("\n");
   }
 }
@@ -207,10 +229,16 @@ void listaaAutot() {
 int main(int argc, char** argv) {
   const Valinnat v = lue(argc, argv);
   setenv("ALSOFT_DRIVERS", "null", 0);
-  const fs::path kansio = raaputus(v.peli);
+  const fs::path kansio = raaputus(v.peli);  // a scratch copy of the installation
   files::setInstallDir(kansio);
-  if (v.autot) {
-    listaaAutot();
+  if (v.silmukat) {
+    std::printf("| loop | tries | gained | best try | all tries | why |\n|---|---|---|---|---|---|\n");
+    for (const Silmukka& l : kokeileSilmukat(v.siemen, 200))
+      std::printf("| %s | %d | %d | %.0f | %.0f | %s |\n", l.nimi.c_str(), l.yrityksia, l.voitollisia, l.paras,
+                  l.yhteensa, l.huomio.c_str());
+  }
+  if (v.autot) listaaAutot();
+  if (v.autot || v.silmukat) {
     fs::remove_all(kansio);
     return 0;
   }
@@ -218,6 +246,9 @@ int main(int argc, char** argv) {
   const int yhteensa = int(v.strategiat.size() * v.vaikeudet.size()) * v.urat;
   int pelattu = 0;
   std::printf("## Career simulator: seed %llu\n", static_cast<unsigned long long>(v.siemen));
+  std::FILE* csv = v.csv.empty() ? nullptr : std::fopen(v.csv.c_str(), "w");
+  if (!v.csv.empty() && !csv) kaytto(("cannot write " + v.csv).c_str());
+  if (csv) std::fprintf(csv, "# strategy difficulty season money_median series_mean\n");
   for (Strategia s : v.strategiat)
     for (Vaikeus d : v.vaikeudet) {
       std::vector<UranTulos> urat;
@@ -229,8 +260,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "\r%d/%d careers, %.0f s", pelattu, yhteensa, sek);
       }
       raportoi(s, d, urat, v.kaudet);
+      if (csv) kirjoitaKaudet(csv, s, d, urat, v.kaudet);
       std::fflush(stdout);
     }
   std::fprintf(stderr, "\n");
+  if (csv) std::fclose(csv);
   fs::remove_all(kansio);
 }

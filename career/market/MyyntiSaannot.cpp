@@ -152,7 +152,11 @@ void ArvoOsat(Mainokset& m, const Pelitilanne& t, Rnd& r, Guard& g) {
       edellinen.osa = osat[static_cast<std::size_t>(p)];
       edellinen.laji = laji.sana;
     }
-    long long hinta = 500LL * p + r.draw(300) - 100;
+    // A part costs about what the shop asks for its line, 500 x (rank + 1),
+    // so that the garage's offer of 400 x (rank + 1) never pays more than
+    // the paper asked: buying here to sell again makes no money.
+    const long long vaihtelu = r.draw(300) - 100;
+    long long hinta = p < 0 ? 0 : 500LL * (p + 1) + vaihtelu;
     if (hinta < 50) hinta = r.draw(40, 10);
     mainos.osa = edellinen.osa;
     mainos.laji = edellinen.laji;

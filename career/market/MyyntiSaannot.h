@@ -31,8 +31,9 @@ extern const std::array<const char*, 9> mainoslauseet;
 // their old contents.
 void ArvoAutot(Mainokset& m, const Pelitilanne& t, const std::vector<std::string>& autot, Rnd& r);
 // Eight used parts of the car in use's engine, gearbox and turbo categories,
-// drawn from the lines the car accepts; a rank-p part (from 0) costs about
-// 500 x p, never below 10. An advertisement whose drawn category the car does
+// drawn from the lines the car accepts; a rank-p part (from 0) costs
+// 500 x (p + 1) less 100 to plus 199, as the shop's line p asks 500 x (p + 1):
+// never below the garage's offer of 400 x (p + 1) for it. An advertisement whose drawn category the car does
 // not accept (or any advertisement without a car) repeats the part and kind
 // of the one before it (none for the first) at a price of 10..49. A missing
 // or short catalogue goes to the guard and the lines read are used.

@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "career/garage/TalliSaannot.h"
 #include "career/market/Markkinat.h"
 #include "career/market/MyyntiSaannot.h"
 #include "career/model/Pelitilanne.h"
@@ -71,7 +72,7 @@ TEST_F(MyyntiTest, MissingCarFileStopsTheCarDrawWithItsFault) {
   EXPECT_EQ(faultOf([&] { ArvoAutot(m, t, {}, r); }), fault::InvalidProperty);
 }
 
-TEST_F(MyyntiTest, PartPricesFollowTheRankAndNeverFallBelowTen) {
+TEST_F(MyyntiTest, PartPricesFollowTheRankAndNeverFallBelowTheGaragesOffer) {
   autoKayttoon({6, 6, 6, 6, 6, 2, 6, 4, 1, 1, 1, 1, 1, 1});
   for (int kierros = 0; kierros < 200; ++kierros) {
     ArvoOsat(m, t, r, g);
@@ -85,13 +86,10 @@ TEST_F(MyyntiTest, PartPricesFollowTheRankAndNeverFallBelowTen) {
       const int p = osanSija(luokka, o.osa) - 1;
       EXPECT_LT(p, 6);
       const int hinta = std::stoi(o.hinta);
-      if (p == 0) {
-        EXPECT_GE(hinta, 10);
-        EXPECT_LE(hinta, 199);
-      } else {
-        EXPECT_GE(hinta, 500 * p - 100);
-        EXPECT_LE(hinta, 500 * p + 199);
-      }
+      EXPECT_GE(hinta, 500 * (p + 1) - 100);
+      EXPECT_LE(hinta, 500 * (p + 1) + 199);
+      // Bought here and offered from the garage, no part makes money.
+      EXPECT_LE(ura::myyntiHinta(t, o.osa, g), hinta) << o.osa;
       EXPECT_TRUE(o.teksti.find(o.osa + " " + o.laji) != std::string::npos) << o.teksti;
     }
   }
