@@ -33,7 +33,8 @@ Taulu::Taulu() : Form("Taulu") {
   };
   // Dark ink on the board's light card.
   const Color ink = rgb(20, 20, 24), value = rgb(150, 10, 10), faint = rgb(90, 90, 96);
-  label("Otsikko", "", 20, 40, 380, 14, value).alignment = Align::Center;
+  // Below the card's checkered strip.
+  label("Otsikko", "", 20, 43, 380, 13, value).alignment = Align::Center;
   label("Label1", "Voittaja auto", 24, 72, 160, 9, ink);
   auto& car = add<Image>("Auto");
   car.move(WinnerCentre * px, 92 * px, 0, 0);
