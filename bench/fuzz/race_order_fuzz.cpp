@@ -83,9 +83,6 @@ class MemoryHost : public RaceHost {
   double clock() override { return 0; }
   void pauseUntil(double) override {}
   void doEvents() override {}
-  bool quitRequested() override { return true; }
-  [[noreturn]] void endProgram() override { throw Ended{}; }
-  struct Ended {};
 };
 
 }  // namespace
@@ -120,19 +117,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // now and then: whatever the values, only an overflow may stop it.
     race.yleisö();
     race.s.running = true;
-    for (int tick = 0; tick < 120 && race.s.running; ++tick) {
+    for (int tick = 0; tick < 120 && race.s.running && !race.over(); ++tick) {
       if (tick == 10) race.s.lightCount = 5, race.s.greenGiven = true;
       race.s.keyState[38] = tick < 30 ? -1 : 0;
       race.s.keyState[32] = tick == 12 || tick % 17 == 0 ? -1 : 0;
-      race.pressed();
-      race.ownCarTick();
-      race.opponentTick();
-      race.engineTick();
+      race.advance();
       if (tick % 25 == 0) race.lightTick();
     }
   } catch (const Fault& f) {
     check(expectedCode(f.code()));
-  } catch (const MemoryHost::Ended&) {
   }
   return 0;
 }
