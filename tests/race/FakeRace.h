@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/RaceOrder.h"
+#include "tests/race/RaceFixture.h"
 #include "common/Rnd.h"
 #include "platform/Fault.h"
 #include "race/RaceSimulation.h"
@@ -134,26 +135,18 @@ class Sound : public RaceSound {
   void shutdown() override { calls.push_back("shutdown"); }
 };
 
-// A sample race order: a 60-power car with an automatic box and no turbo
-// against a named 300-hp opponent.
+// A sample race order: the fixtures' car with an automatic box, no turbo and
+// a whole car, against a named 300-hp opponent.
 inline std::map<std::string, std::vector<std::string>> sampleOrder() {
-  RaceOrder o;
-  o.vastus = {"Kuplavolkkari", 300, 5, 40, true, 12, 30, 6};
+  RaceOrder o = racefixture::sampleRaceOrder();
+  o.vastus.autoNimi = "Kuplavolkkari";
   KisaAuto& a = o.auto_;
-  a.Hp = 60;
-  a.Vaihteistoarvo = 10;
-  a.Pitoarvo = 20;
-  a.Tyhjäkäynti = 6;
   a.Kiihtyvyys = 2;
-  a.Vaihteita = 5;
-  a.Vaihtoaika = 5;
-  a.Ahtopaine = 0.7f;
-  a.Rajoitin = 26;
+  a.Vaihteistotyyppi = "Auto";
+  a.Turbollinen = false;
   a.kunto = {100, 100, 100, 100};
-  a.Putkistoarvo = 10;
-  a.AaniTiedosto = "v8";
   a.Rengasluokka = "r3";
-  o.rata = {3, 2, 25};
+  a.Sytytys = 0;
   DataFiles f = o.files();
   f.erase("hajo.tmp");  // the race writes it, never reads it
   return f;
