@@ -18,7 +18,11 @@ Label& valinta(Kisat& k, Korostukset& korostukset, const char* nimi, const char*
   Label& l = nappi(k, korostukset, nimi, caption, 1500, y, 6700, 700, 18, 20, std::move(onClick));
   l.font.face = "Times New Roman";
   l.alignment = Align::Center;
-  l.foreColor = rgb(25, 25, 50);  // dark: the background is sky and road
+  l.foreColor = rgb(25, 25, 50);
+  // A light plate under each choice: behind them lie sky, the light post
+  // and the road, which would cut through a bare caption.
+  l.opaque = true;
+  l.backColor = rgb(236, 234, 226);
   return l;
 }
 

@@ -13,6 +13,7 @@ namespace ura {
 namespace {
 
 constexpr Color Valkoinen = rgb(255, 255, 255);
+constexpr Color Tumma = rgb(22, 26, 34);  // the rules panel's dark
 constexpr Color Harmaa = rgb(130, 130, 130);
 
 }  // namespace
@@ -43,8 +44,13 @@ Osakilpailut::Osakilpailut(Ruudut& r)
   KisanNimi.visible = false;
   Osallistu.enabled = false;
   Osallistu.foreColor = Harmaa;
+  Osallistu.opaque = true;
+  Osallistu.backColor = Tumma;
   for (int i = 0; i < CupLuokkia; ++i) {
     Label& l = teksti(*this, "Luokka", i, 300, 400 + 530.0 * i, 4200, 430, 11, Valkoinen);
+    // White on a dark strip: the picture behind is sky, a light car and road.
+    l.opaque = true;
+    l.backColor = Tumma;
     l.caption = cupluokat[static_cast<std::size_t>(i)].nappi;
     l.mousePointer = MousePointer::Hand;
     l.onClick = [this, i] { valitse(i); };
