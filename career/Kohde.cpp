@@ -7,8 +7,8 @@
 
 namespace ura {
 
-Kohde::Kohde(Ruudut& r, std::string nimi, std::string tausta)
-    : Form(std::move(nimi)), ruudut(r), t(r.tilanne), tausta_(std::move(tausta)) {
+Kohde::Kohde(Ruudut& r, KohdeId id)
+    : Form(kohteenTiedot(id).lomake), ruudut(r), t(r.tilanne), tausta_(kohteenTiedot(id).tausta) {
   width = KohdeLeveys;
   height = 9000;
   backColor = forms::colors::Black;

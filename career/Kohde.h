@@ -8,6 +8,7 @@
 // career/Ruudut.cpp and reached as `ruudut.ruutu<Luokka>()`.
 #include <string>
 
+#include "career/Kohteet.h"
 #include "career/Ruutuosat.h"
 #include "platform/forms/Form.h"
 
@@ -17,18 +18,11 @@ namespace ura {
 
 class Ruudut;
 
-// Every destination screen, in the order of the registry's table.
-enum class KohdeId {
-  Autot, Haasta, Kisat, Kisat2, Lehti, Myynti, Osakilpailut, Rahaasiat, Sijoitus,
-  Säädöt, Tal, Talli, Tallissa, Taulukko, Tek, Tilanne, Työstö, Veto,
-};
-inline constexpr int KohteitaYhteensa = static_cast<int>(KohdeId::Veto) + 1;
-
 class Kohde : public forms::Form {
  public:
-  // `nimi` is the form's name ("Autot"); `tausta` the background's path inside
-  // the installation folder ("kuvat\autokauppa.jpg"), empty for none.
-  Kohde(Ruudut& ruudut, std::string nimi, std::string tausta);
+  // The screen `id`, named and with its background as its row in the table
+  // of career/Kohteet.h says.
+  Kohde(Ruudut& ruudut, KohdeId id);
 
   const std::string& taustakuva() const { return tausta_; }
   bool taustaPuuttuu() const { return picture.empty(); }

@@ -42,24 +42,16 @@ std::unique_ptr<Kohde> tee(Ruudut& r) {
 
 struct KohteenRivi {
   KohdeId id;
-  Tekija tee;              // the screen's class, or null for a bare background
-  const char* nimi;        // of a bare background only
-  const char* tausta;
+  Tekija tee;  // makes the screen's class
 };
 
-// A destination with a class of its own: the class names itself and its background.
 template <class T>
 constexpr KohteenRivi luokka() {
-  return {T::Id, &tee<T>, nullptr, nullptr};
+  return {T::Id, &tee<T>};
 }
 
-// A destination whose screen is still only its background.
-constexpr KohteenRivi pelkka(KohdeId id, const char* nimi, const char* tausta) {
-  return {id, nullptr, nimi, tausta};
-}
-
-// THE table of destinations: one row each, in the order of KohdeId. A screen
-// that gets its class changes its own row from pelkka to luokka<>.
+// The classes of the destinations of career/Kohteet.h, one row each in the
+// order of KohdeId.
 constexpr KohteenRivi kohderivit[] = {
     luokka<Autot>(),
     luokka<Haasta>(),
@@ -89,18 +81,13 @@ constexpr bool riviPaikallaan() {
 }
 static_assert(riviPaikallaan(), "rows in the order of KohdeId");
 
-std::unique_ptr<Kohde> teeKohde(Ruudut& r, const KohteenRivi& rivi) {
-  if (rivi.tee) return rivi.tee(r);
-  return std::make_unique<Kohde>(r, rivi.nimi, rivi.tausta);
-}
-
 }  // namespace
 
 Ruudut::Ruudut(Pelitilanne& t) : tilanne(t) {
   pohja_ = std::make_unique<Pohja>();
   for (const KohteenRivi& rivi : kohderivit) {
     auto& paikka = kohteet_[static_cast<std::size_t>(rivi.id)];
-    paikka = teeKohde(*this, rivi);
+    paikka = rivi.tee(*this);
   }
   valikko_ = std::make_unique<Valikko>(*this);
   ilmotus_ = std::make_unique<Ilmotus>(*this);

@@ -50,7 +50,7 @@ Button& Säädöt::painike(Control& sailio, const char* nimi, const char* teksti
 }
 
 Säädöt::Säädöt(Ruudut& r)
-    : Kohde(r, "Säädöt", "kuvat\\säädöt.jpg"),
+    : Kohde(r, Id),
       Kohta{},
       HuonoSäätöz(teksti(*this, "HuonoSäätöz", -1, 1900, 7300, 1400, 330, 10, Kulta)),
       BensanSaantiz(teksti(*this, "BensanSaantiz", -1, 1900, 7650, 1400, 330, 10, Kulta)),

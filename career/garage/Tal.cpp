@@ -42,7 +42,7 @@ Label& musteella(Label& l, Control& paneeli) {
 }  // namespace
 
 Tal::Tal(Ruudut& r)
-    : Kohde(r, "Tal", "kuvat\\autotalli.jpg"),
+    : Kohde(r, Id),
       Otsikko(teksti(*this, "Label1", -1, 20 * Px, 12 * Px, 300 * Px, 26 * Px, 14, Kulta)),
       Auto(add<Image>("Auto")),
       Spon(add<Image>("Spon")),

@@ -30,7 +30,7 @@ constexpr double RiviY = 62, RiviVali = 24;
 
 }  // namespace
 
-Talli::Talli(Ruudut& r) : Kohde(r, "Talli", "kuvat\\talli.jpg") {
+Talli::Talli(Ruudut& r) : Kohde(r, Id) {
   tauko = [](double s) {
     App::get().redraw();
     App::get().pause(s);

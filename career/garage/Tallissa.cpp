@@ -36,7 +36,7 @@ void kahdesti(Image& i, const ::Kuva& k) {
 }  // namespace
 
 Tallissa::Tallissa(Ruudut& r)
-    : Kohde(r, "Tallissa", "kuvat\\tallissa.jpg"),
+    : Kohde(r, Id),
       Autot(add<ListBox>("Autot")),
       Kuva(add<Image>("Kuva")),
       Teksti(add<PictureBox>("Teksti")),

@@ -25,7 +25,7 @@ void tulosta(DrawSurface& pinta, const Tekstit& rivit) {
 
 }  // namespace
 
-Tek::Tek(Ruudut& r) : Kohde(r, "Tek", "kuvat\\moottori3.jpg") { rakenna(); }
+Tek::Tek(Ruudut& r) : Kohde(r, Id) { rakenna(); }
 
 void Tek::rakenna() {
   font = Font{"Arial", 9, true};

@@ -18,7 +18,7 @@ constexpr Color Muste = rgb(20, 20, 30);
 }  // namespace
 
 Työstö::Työstö(Ruudut& r)
-    : Kohde(r, "Työstö", "kuvat\\työstö2.jpg"),
+    : Kohde(r, Id),
       Toimi{},
       Kohde_(teksti(*this, "Kohde", -1, 4300, 400, 5200, 400, 14, Kulta)),
       Hinta(teksti(*this, "Hinta", -1, 5500, 950, 2000, 350, 12, Vaalea)),

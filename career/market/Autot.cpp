@@ -44,7 +44,7 @@ void tayta(ComboBox& c, const std::array<const char*, N>& rivit, const char* keh
 }  // namespace
 
 Autot::Autot(Ruudut& r)
-    : Kohde(r, "Autot", "kuvat\\autokauppa.jpg"),
+    : Kohde(r, Id),
       File(add<ListBox>("File")),
       maat(valinta(*this, "maat", 15, 150)),
       luku1(valinta(*this, "luku1", 180, 70)),

@@ -41,7 +41,7 @@ Label& arvo(Haasta& f, const char* nimi, const char* alku, double y) {
 }  // namespace
 
 Haasta::Haasta(Ruudut& r)
-    : Kohde(r, "Haasta", "kuvat\\Haasta.jpg"),
+    : Kohde(r, Id),
       Nappi{},
       Divarix(teksti(*this, "Divarix", -1, 3000, 250, 3000, 450, 14, Kulta)),
       Vastus(add<ListBox>("Vastus")),

@@ -40,7 +40,7 @@ Label& luokkanappi(Form& f, const std::string& nimi, const std::string& caption,
 }  // namespace
 
 Myynti::Myynti(Ruudut& r)
-    : Kohde(r, "Myynti", "kuvat\\Lehti2.jpg"),
+    : Kohde(r, Id),
       LehdenNimi(teksti(*this, "LehdenNimi", -1, 20 * Px, 10 * Px, 420 * Px, 44 * Px, 22, Muste)),
       Mainos(teksti(*this, "Mainos", -1, 446 * Px, 40 * Px, 190 * Px, 20 * Px, 8, Muste, Align::Right)),
       otsikko(teksti(*this, "otsikko", -1, 30 * Px, 72 * Px, 300 * Px, 24 * Px, 12, Muste)),

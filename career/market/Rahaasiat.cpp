@@ -69,7 +69,7 @@ PictureBox& paneeli(Form& f, const std::string& nimi, Korostukset& k) {
 }  // namespace
 
 Rahaasiat::Rahaasiat(Ruudut& r)
-    : Kohde(r, "Rahaasiat", "kuvat\\toimisto2.jpg"),
+    : Kohde(r, Id),
       nappi2(nappi(*this, korostukset, "nappi2", "Sponsorit", 400, 6500, 2600, 420, 12, 14, [this] { avaaSponsorit(); })),
       nappi1(nappi(*this, korostukset, "nappi1", "Pankki", 400, 6950, 2600, 420, 12, 14, [this] { avaaPankki(); })),
       nappi5(nappi(*this, korostukset, "nappi5", "Veikkaus", 400, 7400, 2600, 420, 12, 14, [this] { avaaVeto(); })),

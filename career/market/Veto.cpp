@@ -32,7 +32,7 @@ Button& painike(Form& f, const std::string& nimi, const std::string& caption, do
 }  // namespace
 
 Veto::Veto(Ruudut& r)
-    : Kohde(r, "Veto", "kuvat\\veto.jpg"),
+    : Kohde(r, Id),
       Label1(teksti(*this, "Label1", -1, 70 * Px, 16 * Px, 480 * Px, 36 * Px, 18, colors::White)),
       Otsikot(teksti(*this, "Otsikot", -1, 80 * Px, 74 * Px, 470 * Px, 20 * Px, 8, colors::White)),
       Vastus(add<ListBox>("Vastus")),

@@ -27,9 +27,6 @@ const ValikonKohde valikonKohteet[7] = {
 
 namespace {
 
-constexpr KohdeId suljettavat[] = {KohdeId::Autot,     KohdeId::Tek,   KohdeId::Tal,    KohdeId::Työstö,
-                                   KohdeId::Kisat,     KohdeId::Taulukko, KohdeId::Rahaasiat, KohdeId::Talli,
-                                   KohdeId::Säädöt,    KohdeId::Tallissa, KohdeId::Tilanne};
 
 // The hub's labels are as high as their font needs.
 Label& valikonTeksti(Form& f, const char* nimi, int indeksi, double x, double y, double w, double koko, Color c,
@@ -114,7 +111,8 @@ void Valikko::tick() {
 }
 
 void Valikko::SuljeNakymat() {
-  for (KohdeId id : suljettavat) ruudut_.kohde(id).hide();
+  for (const KohteenTiedot& k : kohteet)
+    if (k.hubPiilottaa) ruudut_.kohde(k.id).hide();
 }
 
 void Valikko::avaa(int nro) {

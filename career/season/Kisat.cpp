@@ -40,7 +40,7 @@ void avaaVieressa(Kohde& k, bool aina) {
 }  // namespace
 
 Kisat::Kisat(Ruudut& r)
-    : Kohde(r, "Kisat", "kuvat\\kisa.jpg"),
+    : Kohde(r, Id),
       Varttimaili(valinta(*this, korostukset, "Varttimaili", "Varttimaili", 2400, [this] { varttimaili(); })),
       VapaaHaaste(valinta(*this, korostukset, "VapaaHaaste", "Vapaa haaste", 3900, [this] { vapaaHaaste(); })),
       Osakilpailut(valinta(*this, korostukset, "Osakilpailut", "Osakilpailut", 5400,

@@ -39,7 +39,7 @@ Label& alleviivattava(Kisat2& k, const char* nimi, const char* caption, double x
 }  // namespace
 
 Kisat2::Kisat2(Ruudut& r)
-    : Kohde(r, "Kisat2", "Kuvat\\KisaPaikat\\KisaTausta.jpg"),
+    : Kohde(r, Id),
       Otsikko(teksti(*this, "Otsikko", -1, 300, 300, 9100, 600, 18, Kulta)),
       Kuva(add<PictureBox>("Kuva")),
       Info(teksti(*this, "Info", -1, 5100, 1200, 4300, 3400, 10, Valkoinen)),

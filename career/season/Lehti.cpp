@@ -44,7 +44,7 @@ void naytaKuva(Image& kuva, const std::string& polku, Guard& g) {
 }  // namespace
 
 Lehti::Lehti(Ruudut& r)
-    : Kohde(r, "Lehti", "kuvat\\lehti.jpg"),
+    : Kohde(r, Id),
       Otsikko(teksti(*this, "Otsikko", -1, 20 * Px, 6 * Px, 430 * Px, 58 * Px, 28, Muste, Align::Left)),
       Päiväys(teksti(*this, "Päiväys", -1, 20 * Px, 77 * Px, 300 * Px, 16 * Px, 9, Muste, Align::Left)),
       Kuva1(lehdenKuva(*this, "Kuva1", 20, 95, 405, 240)),

@@ -19,7 +19,7 @@ constexpr Color Harmaa = rgb(130, 130, 130);
 }  // namespace
 
 Osakilpailut::Osakilpailut(Ruudut& r)
-    : Kohde(r, "Osakilpailut", "kuvat\\KisaPaikat\\KisaTausta.jpg"),
+    : Kohde(r, Id),
       Luokka{},
       Raja(teksti(*this, "Raja", -1, 4900, 900, 4500, 1900, 10, Valkoinen)),
       Voittosummax(teksti(*this, "Voittosummax", -1, 7300, 2900, 2100, 330, 10, Kulta)),

@@ -49,7 +49,7 @@ constexpr const char* Selite[] = {"  Voittaja :    6 Pistettä", "Finaali :    4
 }  // namespace
 
 Sijoitus::Sijoitus(Ruudut& r)
-    : Kohde(r, "Sijoitus", "kuvat\\sijoitus.jpg"),
+    : Kohde(r, Id),
       Nimi{},
       Kierrosz(teksti(*this, "Kierrosz", -1, 1500, 200, 900, 330, 11, Keltainen)),
       VoittoSumma(teksti(*this, "VoittoSumma", -1, 4500, 200, 1500, 330, 11, Keltainen)),

@@ -44,7 +44,7 @@ Label& solu(Taulukko& f, const char* nimi, int k, double x, double w) {
 }  // namespace
 
 Taulukko::Taulukko(Ruudut& r)
-    : Kohde(r, "Taulukko", "kuvat\\Taulukko.jpg"),
+    : Kohde(r, Id),
       Divarix(teksti(*this, "Divarix", -1, 300, 250, 6800, 500, 16, Valkoinen)),
       label{}, Kuski{}, Car{}, Piste{}, Sarjat{} {
   Divarix.caption = "Missä divisioonassa";

@@ -48,7 +48,7 @@ Label& otsake(Form& f, const char* caption, double y) {
 }  // namespace
 
 Tilanne::Tilanne(Ruudut& r)
-    : Kohde(r, "Tilanne", "kuvat\\tallennus.jpg"),
+    : Kohde(r, Id),
       File(add<FileList>("File")),
       Tnimi(add<TextBox>("Tnimi")),
       Image1(add<Image>("Image1")),

@@ -12,21 +12,17 @@ using namespace ura;
 
 namespace {
 
+// Each row of the table of screens is made once, as the form it names, with
+// the background it names; and the classes' own ids fall on their rows.
 TEST_F(UranRuudut, EveryDestinationIsMadeOnceUnderItsOwnName) {
-  const std::pair<KohdeId, const char*> nimet[] = {
-      {KohdeId::Autot, "Autot"},       {KohdeId::Haasta, "Haasta"},       {KohdeId::Kisat, "Kisat"},
-      {KohdeId::Kisat2, "Kisat2"},     {KohdeId::Lehti, "Lehti"},         {KohdeId::Myynti, "Myynti"},
-      {KohdeId::Osakilpailut, "Osakilpailut"}, {KohdeId::Rahaasiat, "Rahaasiat"},
-      {KohdeId::Sijoitus, "Sijoitus"}, {KohdeId::Säädöt, "Säädöt"},       {KohdeId::Tal, "Tal"},
-      {KohdeId::Talli, "Talli"},       {KohdeId::Tallissa, "Tallissa"},   {KohdeId::Taulukko, "Taulukko"},
-      {KohdeId::Tek, "Tek"},           {KohdeId::Tilanne, "Tilanne"},     {KohdeId::Työstö, "Työstö"},
-      {KohdeId::Veto, "Veto"}};
   aloitus();
-  ASSERT_EQ(std::size(nimet), static_cast<std::size_t>(KohteitaYhteensa));
-  for (auto [id, nimi] : nimet) {
-    EXPECT_EQ(ruudut->kohde(id).name(), nimi);
-    EXPECT_EQ(App::get().findForm(nimi), &ruudut->kohde(id)) << nimi;
+  for (const KohteenTiedot& k : kohteet) {
+    SCOPED_TRACE(k.lomake);
+    EXPECT_EQ(ruudut->kohde(k.id).name(), k.lomake);
+    EXPECT_EQ(ruudut->kohde(k.id).taustakuva(), k.tausta);
+    EXPECT_EQ(App::get().findForm(k.lomake), &ruudut->kohde(k.id));
   }
+  EXPECT_EQ(kohteenTiedot(Tilanne::Id).lomake, std::string("Tilanne"));
   // A screen with a class of its own is reached by the class, as that class.
   Tilanne& tilanne = ruudut->ruutu<Tilanne>();
   EXPECT_EQ(&tilanne, &ruudut->kohde(KohdeId::Tilanne));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "career/Kohteet.h"
 #include "tests/content/Installed.h"
 
 namespace fs = std::filesystem;
@@ -187,3 +188,21 @@ TEST(Pictures, AtLeastTwelveSponsorLogos) {
     }
   EXPECT_GE(logos, 12);
 }
+
+namespace {
+
+// Every destination screen's background, as the table of screens names it,
+// is generated and loads at the screen's size.
+TEST(Pictures, EveryScreenOfTheTableHasItsBackground) {
+  for (const ura::KohteenTiedot& k : ura::kohteet) {
+    SCOPED_TRACE(k.lomake);
+    const fs::path p = installed::file(k.tausta);
+    ASSERT_TRUE(fs::exists(p)) << k.tausta;
+    Surface s = load(p);
+    ASSERT_TRUE(s) << IMG_GetError();
+    EXPECT_GE(s->w, 100);
+    EXPECT_GE(s->h, 100);
+  }
+}
+
+}  // namespace
