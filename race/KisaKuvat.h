@@ -26,10 +26,10 @@ namespace kisa {
 
 namespace kisakuvat {
 
-// The design path of a picture of the race screen, by its control's name
+// The path inside the installation of a picture of the race screen, by its control's name
 // ("Puna", "r3_0", "Picture1").
 std::string path(const std::string& name);
-// The design path of a sprite of Katsomo ("Ukko3_0", "Puu1V").
+// The path inside the installation of a sprite of Katsomo ("Ukko3_0", "Puu1V").
 inline std::string spritePath(const std::string& name) { return "kuvat\\kisa\\" + name + ".bmp"; }
 
 // Loads the picture into an Image or PictureBox; a picture that cannot be

@@ -10,7 +10,7 @@
 namespace kisa {
 
 struct Paneeli {
-  Paneeli();  // the design values
+  Paneeli();  // the values the panel shows before an order is read
 
   std::string tehoz, gear, pitoz, taajuusz, kiihtyvyysz, Tyhjäkäyntiz, Väliz, huonosäätöz,
       putkistoz, Sytkäz, rphmaxz, vaihteenvaihtoz;
