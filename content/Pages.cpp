@@ -120,7 +120,9 @@ Picture bettingDesk(std::uint32_t seed) {
   cairo_set_source_surface(cr, slip.surface(), -255, -245);
   cairo_fill(cr);
   fillRect(cr, -255, -245, 510, 34, Color::hex(0x1c7a3c));
-  for (int row = 0; row < 13; ++row) {
+  // Nine rows of boxes, one for each race on the coupon; the lower part is
+  // left blank for the stake, the sum and the buttons the screen puts there.
+  for (int row = 0; row < 9; ++row) {
     double y = -190 + row * 30;
     fillRect(cr, -235, y, 470, 1, Color::hex(0x1c7a3c, 0.6));
     for (int c = 0; c < 3; ++c) {

@@ -34,7 +34,7 @@ Button& painike(Form& f, const std::string& nimi, const std::string& caption, do
 Veto::Veto(Ruudut& r)
     : Kohde(r, Id),
       Label1(teksti(*this, "Label1", -1, 70 * Px, 16 * Px, 480 * Px, 36 * Px, 18, colors::White)),
-      Otsikot(teksti(*this, "Otsikot", -1, 80 * Px, 74 * Px, 470 * Px, 20 * Px, 8, colors::White)),
+      Otsikot(teksti(*this, "Otsikot", -1, 96 * Px, 74 * Px, 240 * Px, 20 * Px, 8, colors::White)),
       Vastus(add<ListBox>("Vastus")),
       Command5(painike(*this, "Command5", "arvonimet", 70 * Px, 560 * Px, 100 * Px)),
       Command3(painike(*this, "Command3", "arvo kertoimet", 180 * Px, 560 * Px, 110 * Px)),
@@ -55,7 +55,15 @@ Veto::Veto(Ruudut& r)
       }, 480 * Px, 560 * Px)) {
   width = 9750;
   Label1.caption = "Pelvantoajojen veikkauslista";
-  Otsikot.caption = "1  X  2                   Kilpailijat                             Kertoimet";
+  // The headings stand over their own columns: the rivals, the odds, and
+  // the coupon's 1, X and 2 boxes.
+  Otsikot.caption = "Kilpailijat";
+  teksti(*this, "OtsikkoKertoimet", -1, 352 * Px, 74 * Px, 80 * Px, 20 * Px, 8, colors::White).caption = "Kertoimet";
+  const std::pair<const char*, double> merkit[] = {{"1", 437}, {"X", 477}, {"2", 517}};
+  for (auto [merkki, x] : merkit)
+    teksti(*this, std::string("Otsikko") + merkki, -1, x * Px, 74 * Px, 15 * Px, 20 * Px, 8, colors::White,
+           Align::Center)
+        .caption = merkki;
   Vastus.move(100 * Px, 396 * Px, 170 * Px, 140 * Px);
   for (int i = 0; i < VetoRiveja; ++i) teeRivi(i);
   Label14.caption = "Kupongin Voittosumma";
