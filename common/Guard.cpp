@@ -47,7 +47,6 @@ FaultSink sink = &toStandardError;
 }  // namespace
 
 void setFaultSink(FaultSink s) { sink = s ? s : &toStandardError; }
-FaultSink faultSink() { return sink; }
 
 Guard::Guard(std::function<void(const Fault&)> onFault) : onFault_(std::move(onFault)) {}
 

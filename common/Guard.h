@@ -24,7 +24,6 @@ Fault toFault(std::exception_ptr e);
 // a fault is written to standard error.
 using FaultSink = void (*)(const Fault&);
 void setFaultSink(FaultSink sink);
-FaultSink faultSink();
 
 class Guard {
  public:

@@ -33,7 +33,7 @@ void musiikkiTaysille() {
 
 bool palautaMusiikkiJosTaulu() {
   if (!äänet().asetukset.MusaPaalla || !tauluNaytetty()) return false;
-  asetaMusiikki(äänet().asetukset.MusaVoimakkuus);
+  musiikkiTaysille();
   kirjoitaLippu("äänentaso.tmp", false);
   return true;
 }

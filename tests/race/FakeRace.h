@@ -201,6 +201,17 @@ struct GreenRig : Rig {
     host.calls.clear();
   }
   void hold(int key) { race.s.keyState[key] = -1; }
+  // Launched, in first gear with the wheels gripping, on the limiter.
+  void atTheLimiterInFirst() {
+    RaceState& s = race.s;
+    s.launched = s.engineOn = true;
+    s.gearNo = 1;
+    s.shiftCounter = 0;
+    s.wheelspin = 0;
+    s.rph = 25.5f;
+    s.prevRph = 25;
+    s.drive = s.prevDrive = 50;
+  }
   void release(int key) { race.keyUp(key); }
   // Ticks until the player's car finishes (or `limit` ticks); the count.
   int runToFinish(int limit = 2000) {

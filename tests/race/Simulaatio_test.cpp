@@ -109,13 +109,7 @@ TEST(OwnCar, LaunchesAfterRevvingNeverStall) {
 TEST(OwnCar, ManualGearboxChangesOnlyWhenSpaceIsReleased) {
   fake::GreenRig rig([](Paneeli& p) { p.scroll = 2; });
   RaceState& s = rig.race.s;
-  s.launched = s.engineOn = true;
-  s.gearNo = 1;
-  s.shiftCounter = 0;
-  s.wheelspin = 0;
-  s.rph = 25.5f;  // on the limiter, where an automatic box would change
-  s.prevRph = 25;
-  s.drive = s.prevDrive = 50;
+  rig.atTheLimiterInFirst();
   for (int i = 0; i < 50; ++i) fake::tick(rig.race);
   EXPECT_EQ(s.gearNo, 1);
 
@@ -137,13 +131,7 @@ TEST(OwnCar, AManualCarAtTheLimiterShowsTheShiftLightAndTheHint) {
     fake::GreenRig rig([&](Paneeli& p) { p.scroll = scroll; });
     RaceState& s = rig.race.s;
     const RaceScene& sc = rig.race.scene;
-    s.launched = s.engineOn = true;
-    s.gearNo = 1;
-    s.shiftCounter = 0;
-    s.wheelspin = 0;
-    s.rph = 25.5f;
-    s.prevRph = 25;
-    s.drive = s.prevDrive = 50;
+    rig.atTheLimiterInFirst();
     rig.hold(38);
     fake::tick(rig.race);
     EXPECT_EQ(sc.shiftLight, scroll == 2);
@@ -162,13 +150,7 @@ TEST(OwnCar, AManualCarAtTheLimiterShowsTheShiftLightAndTheHint) {
 TEST(OwnCar, AutomaticGearboxChangesAtTheLimiter) {
   fake::GreenRig rig;
   RaceState& s = rig.race.s;
-  s.launched = s.engineOn = true;
-  s.gearNo = 1;
-  s.shiftCounter = 0;
-  s.wheelspin = 0;
-  s.rph = 25.5f;
-  s.prevRph = 25;
-  s.drive = s.prevDrive = 50;
+  rig.atTheLimiterInFirst();
   for (int i = 0; i <= s.shiftTicks + 1; ++i) fake::tick(rig.race);
   EXPECT_EQ(s.gearNo, 2);
 }
