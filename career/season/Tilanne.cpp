@@ -1,5 +1,6 @@
 #include "career/season/Tilanne.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "career/Ruudut.h"
@@ -34,6 +35,8 @@ constexpr const char* Kansio = "Data\\tilanteet";
 // The preview picture's frame, inside the border of Image1.
 constexpr Kehys KuvanKehys{402 * Px, 46 * Px, 220 * Px, 112 * Px};
 
+const Color OtsakkeenPohja = rgb(40, 46, 58);
+
 // The name of a list entry: its file name up to the first ".".
 std::string tilanteenNimi(const std::string& tiedosto) { return tiedosto.substr(0, tiedosto.find('.')); }
 
@@ -41,7 +44,7 @@ Label& otsake(Form& f, const char* caption, double y) {
   Label& l = teksti(f, "otsake", -1, 24 * Px, y * Px, 220 * Px, 20 * Px, 11, Vaalea, Align::Left);
   l.caption = caption;
   l.opaque = true;
-  l.backColor = rgb(40, 46, 58);
+  l.backColor = OtsakkeenPohja;
   return l;
 }
 
@@ -110,10 +113,24 @@ void Tilanne::esikatselu() {
   if (e.kuva) g.step([&] { naytaKuva(Kuva, *e.kuva, KuvanKehys); });
   cls();
   for (int i = 0; i < 16; ++i) print();
-  for (const std::string& rivi : esikatseluRivit(e)) {
+  const std::vector<std::string> rivit = esikatseluRivit(e);
+  esikatselunPohja(rivit);
+  for (const std::string& rivi : rivit) {
     currentX = EsikatseluSarake;
     print(rivi);
   }
+}
+
+// The light print would vanish into the wall of the background: the lines
+// get the dark plate the captions on the left have.
+void Tilanne::esikatselunPohja(const std::vector<std::string>& rivit) {
+  constexpr int Reuna = 6;
+  int leveys = 0;
+  for (const std::string& rivi : rivit) leveys = std::max(leveys, textWidth(rivi));
+  const int x = static_cast<int>(EsikatseluSarake / Px) - Reuna;
+  const int y = static_cast<int>(currentY / Px) - Reuna / 2;
+  const int korkeus = static_cast<int>(rivit.size() * textHeight() / Px);
+  canvas().fillRect(x, y, static_cast<int>(leveys / Px) + 2 * Reuna, korkeus + Reuna, OtsakkeenPohja);
 }
 
 bool Tilanne::kysyYlikirjoitus(const std::string& nimi) {

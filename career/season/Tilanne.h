@@ -5,6 +5,7 @@
 // notebook open it; the race day's automatic save runs its saving without
 // showing it. Saved games themselves are career/season/SaveLoad.h.
 #include <string>
+#include <vector>
 
 #include "career/Kohde.h"
 
@@ -31,6 +32,7 @@ class Tilanne : public Kohde {
   // A click on an entry of `File`: its name into `Tnimi`, its picture and
   // nine lines of preview.
   void esikatselu();
+  void esikatselunPohja(const std::vector<std::string>& rivit);
 
   forms::FileList& File;
   forms::TextBox& Tnimi;

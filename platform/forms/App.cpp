@@ -100,10 +100,16 @@ void App::init(const std::string& title, const char* scriptVariable) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) throw std::runtime_error(SDL_GetError());
   IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   const bool windowed = envFlag("PELVANTO2_WINDOWED");
-  Uint32 flags = SDL_WINDOW_RESIZABLE | (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Made hidden and then turned full screen, so that the first frame is
+  // drawn at the size the window really has.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (windowed ? 0 : SDL_WINDOW_HIDDEN);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
                              ScreenHeight, flags);
   if (!window_) throw std::runtime_error(SDL_GetError());
+  if (!windowed) {
+    setFullscreen(true);
+    SDL_ShowWindow(window_);
+  }
   SDL_SetWindowMinimumSize(window_, 320, 240);
   renderer_ = display::createRenderer(window_);
   if (!renderer_) throw std::runtime_error(SDL_GetError());
@@ -367,10 +373,27 @@ bool App::saveScreenshot(const std::filesystem::path& png) {
   return ok;
 }
 
+namespace {
+// Full screen is a request to the window manager. With none running (a bare
+// X server, a kiosk) nothing honours it: the window keeps its size while
+// SDL draws for the display's. Covering the display first makes both agree
+// whether a manager runs or not.
+void coverDisplay(SDL_Window* w) {
+  SDL_Rect b;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &b) != 0) return;
+  SDL_SetWindowPosition(w, b.x, b.y);
+  SDL_SetWindowSize(w, b.w, b.h);
+}
+}  // namespace
+
 void App::setFullscreen(bool on) {
-  if (!window_) return;
+  if (!window_ || on == fullscreen()) return;
+  if (on) coverDisplay(window_);
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!on) SDL_SetWindowSize(window_, ScreenWidth, ScreenHeight);
+  if (!on) {
+    SDL_SetWindowSize(window_, ScreenWidth, ScreenHeight);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
   dirty_ = true;
 }
 
