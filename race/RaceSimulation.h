@@ -143,7 +143,7 @@ class RaceSimulation {
   // start that failed): the program writes the result and ends.
   bool over() const { return over_; }
   void pressed();
-  // The player's car and engine, once per tick (Simulaatio.cpp).
+  // The player's car and engine, once per tick (OmaAuto.cpp).
   void ylös();
   void välilyönti();
   void ownCarTick();
