@@ -80,11 +80,14 @@ void finaali(Kisapaiva& p, Pelitilanne& t, Rnd& r, const PelaajanTulos& pelaaja)
 
 }  // namespace
 
+// From 1 Divisioona up a race day pays enough that a driver who wins their
+// series can save for the car the next series needs within a season or two
+// (bench/career-sim measures it: bench/FIGURES.md, "Career balance").
 Palkinnot sarjanPalkinnot(std::string_view divisioona) {
   constexpr std::pair<const char*, Palkinnot> palkinnot[] = {
-      {"MM", {15000, 1500}},          {"Euro", {10000, 1000}},
-      {"Scandi", {8000, 800}},        {"SM", {5000, 500}},
-      {"1 Divisioona", {3000, 300}},  {"2 Divisioona", {2000, 200}},
+      {"MM", {30000, 3000}},          {"Euro", {20000, 2000}},
+      {"Scandi", {16000, 1600}},      {"SM", {10000, 1000}},
+      {"1 Divisioona", {6000, 600}},  {"2 Divisioona", {2000, 200}},
       {"3 Divisioona", {1000, 100}}};
   for (auto [nimi, p] : palkinnot)
     if (divisioona == nimi) return p;

@@ -363,9 +363,21 @@ TEST(RataKerroin, DensestCrowdAtTheTop) {
       {"MM", 1}, {"Euro", 1.5}, {"Scandi", 2}, {"SM", 2.5}, {"1 Divisioona", 3},
       {"2 Divisioona", 4}, {"3 Divisioona", 5}};
   for (auto [nimi, kerroin] : tapaukset) EXPECT_EQ(rataKerroin(nimi), kerroin) << nimi;
-  EXPECT_EQ(sarjanPalkinnot("MM").voittoSumma, 15000);
-  EXPECT_EQ(sarjanPalkinnot("Scandi").kisaSumma, 800);
-  EXPECT_EQ(sarjanPalkinnot("3 Divisioona").voittoSumma, 1000);
+}
+
+TEST(SarjanPalkinnot, GrowWithTheSeriesAndAUnknownSeriesPaysNothing) {
+  struct Tapaus {
+    const char* sarja;
+    int voitto, kisa;
+  };
+  const Tapaus tapaukset[] = {{"MM", 30000, 3000},          {"Euro", 20000, 2000}, {"Scandi", 16000, 1600},
+                              {"SM", 10000, 1000},          {"1 Divisioona", 6000, 600},
+                              {"2 Divisioona", 2000, 200},  {"3 Divisioona", 1000, 100},
+                              {"Kupla", 0, 0}};
+  for (const Tapaus& t : tapaukset) {
+    EXPECT_EQ(sarjanPalkinnot(t.sarja).voittoSumma, t.voitto) << t.sarja;
+    EXPECT_EQ(sarjanPalkinnot(t.sarja).kisaSumma, t.kisa) << t.sarja;
+  }
 }
 
 }  // namespace
