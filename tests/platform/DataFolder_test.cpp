@@ -111,6 +111,22 @@ TEST(DataFolder, MadeFromTheDefaultsWithoutTouchingWhatThePlayerHas) {
   EXPECT_EQ(koti.read("data/pelvanto2/nimet/d3nimet.div"), "the player's roster");
 }
 
+TEST(DataFolder, AFileInTheFolderPlaceIsNamed) {
+  // No one, root included, makes a folder where a file lies.
+  ScratchDir asennus, koti;
+  asennus.write("Data/setup.ini", "x");
+  koti.write("tiedosto", "not a folder");
+  for (const fs::path& kansio : {koti / "tiedosto", koti / "tiedosto/pelvanto2"}) {
+    try {
+      datafolder::prepare(kansio, asennus / "Data");
+      ADD_FAILURE() << "prepared " << kansio;
+    } catch (const Fault& f) {
+      EXPECT_NE(f.detail().find(kansio.string()), std::string::npos) << f.detail();
+    }
+  }
+  EXPECT_EQ(koti.read("tiedosto"), "not a folder");
+}
+
 TEST(DataFolder, AFolderThatCannotBeWrittenIsNamed) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   ScratchDir asennus, koti;
