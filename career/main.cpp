@@ -5,36 +5,47 @@
 #include "career/season/Aloitus.h"
 #include "common/Rnd.h"
 #include "common/äänet.h"
+#include "platform/Diagnostics.h"
 #include "platform/files.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Startup.h"
 #include "platform/process.h"
 
 namespace {
 
-constexpr const char* JoKaynnissa =
-    "Pelvanto2 on jo käynnissä samalla tallennuskansiolla. Jatka pelaamista siinä ikkunassa, tai "
-    "sulje se ennen kuin käynnistät pelin uudestaan.";
+// The refusal of a second career program, naming the one that runs.
+std::string joKaynnissa(long pid) {
+  std::string kuka;
+  if (pid > 0) {
+    const std::string nimi = process::processName(pid);
+    kuka = " (prosessi " + std::to_string(pid) + (nimi.empty() ? "" : ", " + nimi) + ")";
+  }
+  return "Pelvanto2 on jo käynnissä samalla tallennuskansiolla" + kuka + ": " + files::dataDir().string() +
+         ". Jatka pelaamista siinä ikkunassa, tai sulje se ennen kuin käynnistät pelin uudestaan.";
+}
 
 // Takes the data folder's lock; when another career program holds it, says so
 // and answers false.
 bool ainoaUraohjelma() {
   bool saatu = false;
+  long pitäjä = 0;
   try {
-    saatu = process::lockForLife(files::resolve("Data\\Pelvanto2.lock"));
+    saatu = process::lockForLife(files::resolve("Data\\Pelvanto2.lock"), &pitäjä);
   } catch (const Fault&) {
     return true;  // a folder that takes no lock file takes no saves either: its own faults say so
   }
   if (saatu) return true;
-  forms::App::get().init("Pelvanto2");
-  forms::MsgBox(JoKaynnissa, forms::mb::Exclamation, "Pelvanto2");
+  const std::string viesti = joKaynnissa(pitäjä);
+  diagnostics::report(viesti);
+  if (startup::openWindow("Pelvanto2")) forms::MsgBox(viesti, forms::mb::Exclamation, "Pelvanto2");
   return false;
 }
 
 }  // namespace
 
-int main() {
-  files::initInstallDir();
+int main(int argc, char** argv) {
+  if (auto loppu = startup::begin({"Pelvanto2", "Pelvanto2, kiihdytysajon uramoodi.", 0}, argc, argv)) return *loppu;
   // One career program per data folder: a second one would save over the
   // first one's career and rosters (and clear its temporaries below).
   if (!ainoaUraohjelma()) return 1;
@@ -44,8 +55,8 @@ int main() {
   valitseÄänet(ÄäniOhjelma::Ura);
   // Every career draws its own rivals, cars and offers, music or no music.
   rng().randomize();
+  if (!startup::openWindow("Pelvanto2")) return 1;
   forms::App& app = forms::App::get();
-  app.init("Pelvanto2");
   Pelitilanne tilanne;
   ura::Ruudut ruudut(tilanne);
   // Loading the start screen runs its start-up, which shows it and slides its

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/Diagnostics.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
 
@@ -12,7 +13,8 @@ namespace {
 constexpr int kFinalCount = 10000;
 constexpr int kNoticeCount = 50;
 constexpr int kLastExplained = 6;
-constexpr int kManyFrom = 4;  // the title changes and "No" leads to the final message
+constexpr int kManyFrom = 4;
+constexpr int kLoggedFaults = 1000;  // the title changes and "No" leads to the final message
 
 std::string joinLines(const std::vector<std::string>& lines) {
   std::string out;
@@ -141,6 +143,10 @@ std::string FaultHandler::message(int n, const Fault& f) const {
 
 void FaultHandler::handle(const Fault& f) {
   int n = ++count_;
+  // Every fault is on record for a bug report, up to a bound that keeps a
+  // run of thousands of silent faults from filling the disk.
+  if (n <= kLoggedFaults) diagnostics::reportFault(f);
+  else if (n == kLoggedFaults + 1) diagnostics::report("lisää vikoja; niitä ei enää kirjata");
   if (n >= kFinalCount) closeProgram(n);
   if (n == kNoticeCount)
     forms::MsgBox(noticeText(n), forms::mb::Critical, "Useita kymmeniä vikatiloja");

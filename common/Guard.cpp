@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/Diagnostics.h"
 #include "platform/files.h"
 
 Fault toFault(std::exception_ptr e) {
@@ -40,7 +41,7 @@ Fault toFault(std::exception_ptr e) {
 
 namespace {
 
-void toStandardError(const Fault& f) { std::fprintf(stderr, "fault %d: %s\n", f.code(), f.what()); }
+void toStandardError(const Fault& f) { diagnostics::reportFault(f); }
 
 FaultSink sink = &toStandardError;
 

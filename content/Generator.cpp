@@ -67,6 +67,7 @@ Jobs allJobs() {
   addMenuSoundJobs(jobs);
   addCatalogueJobs(jobs);
   addDataListJobs(jobs);
+  addIconJobs(jobs);
   return jobs;
 }
 

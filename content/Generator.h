@@ -56,5 +56,9 @@ void addEngineSoundJobs(Jobs& jobs);
 void addRaceEffectJobs(Jobs& jobs);
 void addMenuSoundJobs(Jobs& jobs);
 void addMusicJobs(Jobs& jobs);
+void addIconJobs(Jobs& jobs);
+
+// The sizes of the game's icon, kuvat\kuvake\pelvanto2-N.png.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 }  // namespace content

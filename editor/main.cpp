@@ -2,11 +2,13 @@
 #include "editor/Editori.h"
 #include "platform/files.h"
 #include "platform/forms/App.h"
+#include "platform/forms/Startup.h"
 
-int main() {
-  files::initInstallDir();
+int main(int argc, char** argv) {
+  if (auto loppu = startup::begin({"editori", "Pelvanto2:n autoeditori: tekee autokaupan autotiedostot.", 0}, argc, argv))
+    return *loppu;
+  if (!startup::openWindow("editori")) return 1;
   forms::App& app = forms::App::get();
-  app.init("editori");
   editori::Editori ikkuna;
   ikkuna.show();
   app.run();

@@ -1,10 +1,11 @@
 #include "platform/Fault.h"
 
-Fault::Fault(int code, std::string detail)
+Fault::Fault(int code, std::string detail, std::string operation)
     : std::runtime_error(describe(code) + (detail.empty() ? "" : ": " + detail)),
       code_(code),
       description_(describe(code)),
-      detail_(std::move(detail)) {}
+      detail_(std::move(detail)),
+      operation_(std::move(operation)) {}
 
 std::string Fault::describe(int code) {
   switch (code) {

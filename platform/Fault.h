@@ -26,16 +26,19 @@ constexpr int InvalidPicture = 481;
 
 class Fault : public std::runtime_error {
  public:
-  explicit Fault(int code, std::string detail = {});
+  explicit Fault(int code, std::string detail = {}, std::string operation = {});
   int code() const { return code_; }
   // The platform's own short text for the code (shown after "Selite :").
   const std::string& description() const { return description_; }
   // What failed, for logs (a file name, a line); never shown as the description.
   const std::string& detail() const { return detail_; }
+  // What was being done when it failed ("luku", "kirjoitus", ...), for logs.
+  const std::string& operation() const { return operation_; }
   static std::string describe(int code);
 
  private:
   int code_;
   std::string description_;
   std::string detail_;
+  std::string operation_;
 };

@@ -40,8 +40,8 @@ void WriteBatch::add(const std::filesystem::path& path, const std::vector<std::s
   namespace fs = std::filesystem;
   const fs::path dir = path.parent_path();
   std::error_code ec;
-  if (!dir.empty() && !fs::is_directory(dir, ec)) throw Fault(fault::PathNotFound, dir.string());
-  if (fs::is_directory(path, ec)) throw Fault(fault::PathFileAccess, path.string());
+  if (!dir.empty() && !fs::is_directory(dir, ec)) throw Fault(fault::PathNotFound, dir.string(), "kirjoitus");
+  if (fs::is_directory(path, ec)) throw Fault(fault::PathFileAccess, path.string(), "kirjoitus");
   std::string bytes;
   for (const std::string& line : lines) {
     bytes += utf8ToCp1252(line);

@@ -232,7 +232,35 @@ fs::path resolveIn(const fs::path& base, std::string_view designPath) {
   return path;
 }
 
-fs::path resolve(std::string_view designPath) { return resolveIn(installDir(), designPath); }
+namespace {
+fs::path& dataDirRef() {
+  static fs::path dir;
+  return dir;
+}
+}  // namespace
+
+void setDataDir(const fs::path& dir) { dataDirRef() = dir; }
+
+fs::path dataDir() { return dataDirRef().empty() ? resolveIn(installDir(), "Data") : dataDirRef(); }
+
+bool isShippedContent(std::string_view pathInData) {
+  const std::vector<std::string> parts = splitDesignPath(pathInData);
+  return parts.size() == 1 && (sameName(parts[0], "kisa") || matchesPattern(parts[0], "*.txt"));
+}
+
+fs::path resolve(std::string_view designPath) {
+  const fs::path& own = dataDirRef();
+  if (own.empty()) return resolveIn(installDir(), designPath);
+  std::vector<std::string> parts = splitDesignPath(designPath);
+  if (parts.empty() || !sameName(parts[0], "Data")) return resolveIn(installDir(), designPath);
+  std::string rest;
+  for (std::size_t i = 1; i < parts.size(); ++i) rest += (i > 1 ? "/" : "") + parts[i];
+  fs::path mine = resolveIn(own, rest);
+  std::error_code ec;
+  if (!isShippedContent(rest) || fs::exists(mine, ec)) return mine;
+  fs::path shipped = resolveIn(installDir(), designPath);
+  return fs::exists(shipped, ec) ? shipped : mine;
+}
 
 bool exists(std::string_view designPath) {
   std::error_code ec;
@@ -247,7 +275,7 @@ bool isDirectory(std::string_view designPath) {
 std::vector<std::string> listFiles(std::string_view designDir, std::string_view pattern) {
   fs::path dir = resolve(designDir);
   std::error_code ec;
-  if (!fs::is_directory(dir, ec)) throw Fault(fault::PathNotFound, dir.string());
+  if (!fs::is_directory(dir, ec)) throw Fault(fault::PathNotFound, dir.string(), "kansion luku");
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     std::string name = entry.path().filename().string();
@@ -346,7 +374,7 @@ namespace {
   std::error_code ec;
   fs::path parent = path.parent_path();
   bool folderThere = parent.empty() || fs::is_directory(parent, ec);
-  throw Fault(folderThere ? fault::FileNotFound : fault::PathNotFound, path.string());
+  throw Fault(folderThere ? fault::FileNotFound : fault::PathNotFound, path.string(), "luku");
 }
 
 
@@ -374,25 +402,25 @@ std::string readBytes(const fs::path& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) throwMissing(path);
-    throw Fault(fault::PathFileAccess, path.string());
+    throw Fault(fault::PathFileAccess, path.string(), "luku");
   }
   FdCloser closer{fd};
   struct stat st;
-  if (::fstat(fd, &st) != 0) throw Fault(fault::PathFileAccess, path.string());
-  if (S_ISDIR(st.st_mode)) throw Fault(fault::PathFileAccess, path.string());
+  if (::fstat(fd, &st) != 0) throw Fault(fault::PathFileAccess, path.string(), "luku");
+  if (S_ISDIR(st.st_mode)) throw Fault(fault::PathFileAccess, path.string(), "luku");
   if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize)
-    throw Fault(fault::BadFileName, path.string());
+    throw Fault(fault::BadFileName, path.string(), "luku");
   std::string data;
   data.reserve(static_cast<std::size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     ssize_t got = ::read(fd, buf, sizeof buf);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw Fault(fault::PathFileAccess, path.string());
+    if (got < 0) throw Fault(fault::PathFileAccess, path.string(), "luku");
     if (got == 0) break;
     data.append(buf, static_cast<std::size_t>(got));
     // A file that grows while it is read is held to the same limit.
-    if (data.size() > kMaxFileSize) throw Fault(fault::BadFileName, path.string());
+    if (data.size() > kMaxFileSize) throw Fault(fault::BadFileName, path.string(), "luku");
   }
   return data;
 }
@@ -430,16 +458,16 @@ void writeLines(const fs::path& path, const std::vector<std::string>& lines) {
 Fault writeFault(const fs::path& path, int err) {
   std::string folder = path.parent_path().string();
   if (folder.empty()) folder = ".";
-  if (err == ENOSPC || err == EDQUOT || err == EFBIG) return Fault(fault::DiskFull, folder);
-  if (err == EACCES || err == EPERM || err == EROFS) return Fault(fault::PermissionDenied, folder);
-  return Fault(fault::PathFileAccess, path.string());
+  if (err == ENOSPC || err == EDQUOT || err == EFBIG) return Fault(fault::DiskFull, folder, "kirjoitus");
+  if (err == EACCES || err == EPERM || err == EROFS) return Fault(fault::PermissionDenied, folder, "kirjoitus");
+  return Fault(fault::PathFileAccess, path.string(), "kirjoitus");
 }
 
 void writeBytes(const fs::path& path, std::string_view bytes) {
   fs::path dir = path.parent_path();
   std::error_code ec;
-  if (!dir.empty() && !fs::is_directory(dir, ec)) throw Fault(fault::PathNotFound, dir.string());
-  if (fs::is_directory(path, ec)) throw Fault(fault::PathFileAccess, path.string());
+  if (!dir.empty() && !fs::is_directory(dir, ec)) throw Fault(fault::PathNotFound, dir.string(), "kirjoitus");
+  if (fs::is_directory(path, ec)) throw Fault(fault::PathFileAccess, path.string(), "kirjoitus");
   std::string tmp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) throw writeFault(path, errno);

@@ -33,6 +33,21 @@ void initInstallDir(int levelsUp = 0);
 void setInstallDir(const fs::path& dir);
 const fs::path& installDir();
 
+// ---- the player's data folder ----------------------------------------------
+// What the programs write (options, saves, rosters, the garage, the race
+// exchange files, the log) lives in the player's own folder, which stands for
+// the installation's `Data`: a design path starting with "Data" resolves there.
+// The installation's shipped content of `Data` (the catalogues and lists, the
+// `*.txt` files at its top, and the race program `kisa`) is read from the
+// installation while the player's folder has no file of that name. Without a
+// player's folder (portable mode, tests) "Data" is the installation's own.
+void setDataDir(const fs::path& dir);
+// The folder that stands for "Data" now.
+fs::path dataDir();
+// True for a path inside Data (given without the leading "Data") that is the
+// installation's shipped content rather than the player's.
+bool isShippedContent(std::string_view pathInData);
+
 // ---- names ------------------------------------------------------------------
 // Case-insensitive comparison of UTF-8 names, folding ä/Ä, ö/Ö, å/Å too
 // (and the other Latin-1 capitals).

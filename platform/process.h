@@ -3,6 +3,8 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace process {
 
@@ -21,18 +23,22 @@ class Child {
   std::shared_ptr<const std::atomic<bool>> running_;
 };
 
-// Starts the program at `path` with no arguments, in its own folder as the
-// working directory, and returns at once. A missing program throws Fault 53;
+// Starts the program at `path` with the arguments given, in its own folder as
+// the working directory, and returns at once. A missing program throws Fault 53;
 // a program that cannot be started throws Fault 75. Finished children are
 // reaped automatically, so none is left behind as a zombie.
-Child start(const std::filesystem::path& path);
+Child start(const std::filesystem::path& path, const std::vector<std::string>& args = {});
 
 // Takes an exclusive lock on the file at `path` (made when missing) and holds
 // it for the rest of the process: one program per data folder. The system
 // lets go of it when the process ends, however it ends, so a lock left by a
 // process that died never blocks; programs started later do not inherit it.
 // False when another process holds it; a file that cannot be opened throws
-// Fault 75.
-bool lockForLife(const std::filesystem::path& path);
+// Fault 75. The holder writes its process id into the file, so the refused
+// one can name it (`holder`, 0 when unknown). A file left by a program that
+// was killed holds no lock: the next program takes it over and writes its own id.
+bool lockForLife(const std::filesystem::path& path, long* holder = nullptr);
+// The program's name of a running process ("" when it is not running).
+std::string processName(long pid);
 
 }  // namespace process

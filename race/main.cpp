@@ -7,15 +7,18 @@
 #include "common/Ini.h"
 #include "common/Rnd.h"
 #include "platform/files.h"
+#include "platform/forms/Startup.h"
 #include "platform/forms/forms.h"
 #include "race/Kisa.h"
 #include "race/KisaAanet.h"
 
 using namespace kisa;
 
-int main() {
+int main(int argc, char** argv) {
+  // The program lives in Data, one folder below the installation.
+  if (auto loppu = startup::begin({"kisa", "Pelvanto2:n kisaohjelma: yksi kiihdytysajo kisatiedostoista.", 1}, argc, argv))
+    return *loppu;
   valitseÄänet(ÄäniOhjelma::Kisa);
-  files::initInstallDir(1);  // the program lives in Data
 
   // However the program ends (the fault handler's "No", the window closed on
   // the results board, a fault before the race screen exists), the career
@@ -36,8 +39,9 @@ int main() {
 
   try {
     files::removeStaleTemporaries("Data");
-    forms::App& app = forms::App::get();
-    app.init("kisa", "PELVANTO2_RACE_SCRIPT");  // its own script, apart from the career's
+    // Its own script, apart from the career's. Without a window the career
+    // still gets a result (the end hook's lost race).
+    if (!startup::openWindow("kisa", "PELVANTO2_RACE_SCRIPT")) forms::endProgram(1);
     rng().randomize();
 
     KisaÄänet sound(äänet());

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-liberation2
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation2
   libopenal-dev libsndfile1-dev libxmp-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

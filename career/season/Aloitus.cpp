@@ -13,6 +13,7 @@
 #include "career/season/UusiTilanne.h"
 #include "common/Guard.h"
 #include "common/Rnd.h"
+#include "platform/DataFolder.h"
 #include "platform/files.h"
 #include "platform/process.h"
 
@@ -162,7 +163,7 @@ void Aloitus::vaihdaTasoa(int muutos) {
 
 void Aloitus::asetukset() {
   Guard g;
-  g.step([] { process::start(files::resolve("asetukset")); });
+  g.step([] { process::start(files::resolve("asetukset"), datafolder::handOver()); });
 }
 
 void Aloitus::vanhaTilanne() {

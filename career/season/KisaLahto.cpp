@@ -3,6 +3,7 @@
 #include "career/model/Pelitilanne.h"
 #include "career/season/KisaTilaus.h"
 #include "common/äänet.h"
+#include "platform/DataFolder.h"
 #include "platform/files.h"
 #include "platform/process.h"
 
@@ -22,7 +23,7 @@ bool Kisa(Pelitilanne& t, Rnd& r, const std::function<void()>& omat) {
   const ÄäniAsetukset& a = äänet().asetukset;
   if (a.MusaPaalla) asetaMusiikki(a.MusaVoimakkuus / 2);
   kirjoitaLippu("äänentaso.tmp", false);
-  t.Kisaohjelma = process::start(files::resolve("Data\\kisa"));
+  t.Kisaohjelma = process::start(files::resolve("Data\\kisa"), datafolder::handOver());
   t.KisanTulosOdottaa = true;
   return true;
 }

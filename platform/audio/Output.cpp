@@ -3,8 +3,15 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
+#include <utility>
+
+#include "platform/Diagnostics.h"
 
 #include "platform/audio/State.h"
 
@@ -85,10 +92,43 @@ void workerLoop() {
 
 }  // namespace
 
+namespace {
+// The sound system's own libraries (ALSA above all) print a page of errors
+// on a machine without a sound device; the game says it in one line instead.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+ALCdevice* openDevice() {
+  QuietStandardError quiet;
+  return alcOpenDevice(nullptr);
+}
+}  // namespace
+
 bool openOutput(int device, int rate) {
   Library& l = lib();
   if (device != 0) {
-    if (ALCdevice* dev = alcOpenDevice(nullptr)) {
+    ALCdevice* dev = openDevice();
+    static bool told = false;
+    if (!dev && !std::exchange(told, true)) diagnostics::report("äänilaitetta ei löytynyt; peli jatkuu ilman ääntä");
+    if (dev) {
       const ALCint attrs[] = {ALC_FREQUENCY, rate, ALC_HRTF_SOFT, ALC_FALSE, 0};
       if (makeContext(dev, attrs)) {
         l.out = Output::Device;

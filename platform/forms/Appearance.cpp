@@ -56,7 +56,7 @@ void control(Look& l, const Control& c) {
   } else if (auto* x = dynamic_cast<const OptionButton*>(&c)) {
     l.text(x->caption), l.bits(x->value);
   } else if (auto* x = dynamic_cast<const TextBox*>(&c)) {
-    l.text(x->text()), l.bits(x->selStart), l.bits(x->locked | x->multiLine << 1);
+    l.text(x->text()), l.bits(x->selStart), l.bits(x->selLength), l.bits(x->locked | x->multiLine << 1);
   } else if (auto* x = dynamic_cast<const ListBox*>(&c)) {
     for (const auto& item : x->items()) l.text(item);
     l.bits(x->listIndex()), l.bits(x->topIndex);

@@ -160,18 +160,35 @@ class TextBox : public Control {
   const std::string& text() const { return text_; }
   // Changing the text raises onChange.
   void setText(std::string_view t);
-  int selStart = 0;  // caret position in characters
+  // The caret and the selection, in characters: the selection runs from
+  // selStart over selLength characters (0: none). Typing, Backspace, Delete
+  // and a paste replace the selection; Ctrl+A selects all, Shift with the
+  // arrows, Home and End (or a drag of the mouse) extends it, and Ctrl+C,
+  // Ctrl+X and Ctrl+V go through the system clipboard.
+  int selStart = 0;
+  int selLength = 0;
+  std::string selText() const;
 
   const char* kind() const override { return "TextBox"; }
   void draw(const DrawContext& dc) override;
   void keyDown(int keyCode, int shift) override;
   void textInput(std::string_view utf8) override;
   void mouseDown(int button, int px, int py) override;
+  void mouseDrag(int px, int py) override;
   void mouseWheel(int dy) override;
 
  private:
+  // The character nearest a point on a one-line box.
+  int charAt(int px) const;
+  // Where the caret stands: the moving end of the selection.
+  int caret() const;
+  // Moves the caret to `to`, extending the selection from its fixed end when
+  // `extend`, else dropping it.
+  void moveCaret(int to, bool extend);
+  void replaceSelection(std::string_view utf8);
   std::string text_;
   int scrollLine_ = 0;
+  int anchor_ = 0;  // the fixed end of a selection made by Shift or the mouse
 };
 
 // A list of text items with one selected (-1 = none).

@@ -42,9 +42,49 @@ TextBox::TextBox(Form& form, std::string name, int index) : Control(form, std::m
 void TextBox::setText(std::string_view t) {
   if (t == text_) return;
   text_ = std::string(t);
-  selStart = std::min(selStart, charCount(text_));
+  const int len = charCount(text_);
+  selStart = std::min(selStart, len);
+  selLength = std::clamp(selLength, 0, len - selStart);
+  anchor_ = std::min(anchor_, len);
   App::get().invalidate();
   fire(onChange);
+}
+
+std::string TextBox::selText() const {
+  const std::size_t a = byteOffset(text_, selStart), b = byteOffset(text_, selStart + selLength);
+  return text_.substr(a, b - a);
+}
+
+int TextBox::caret() const { return selLength > 0 && anchor_ == selStart ? selStart + selLength : selStart; }
+
+void TextBox::moveCaret(int to, bool extend) {
+  to = std::clamp(to, 0, charCount(text_));
+  if (!extend) {
+    selStart = anchor_ = to;
+    selLength = 0;
+  } else {
+    if (selLength == 0) anchor_ = selStart;
+    selStart = std::min(anchor_, to);
+    selLength = std::abs(to - anchor_);
+  }
+  App::get().invalidate();
+}
+
+void TextBox::replaceSelection(std::string_view utf8) {
+  if (locked) return;
+  std::string add(utf8);
+  if (maxLength > 0) {
+    const int room = std::max(0, maxLength - (charCount(text_) - selLength));
+    add = add.substr(0, byteOffset(add, room));
+  }
+  if (add.empty() && selLength == 0) return;
+  std::string t = text_;
+  const std::size_t a = byteOffset(t, selStart), b = byteOffset(t, selStart + selLength);
+  t.replace(a, b - a, add);
+  selStart = anchor_ = selStart + charCount(add);
+  selLength = 0;
+  setText(t);
+  App::get().invalidate();
 }
 
 void TextBox::draw(const DrawContext& dc) {
@@ -75,20 +115,33 @@ void TextBox::draw(const DrawContext& dc) {
       draw::bevel(dc.renderer, thumb, false);
     }
   } else {
+    auto xOf = [&](int chars) {
+      int w, h;
+      text::measure(font, std::string_view(shown).substr(0, byteOffset(shown, chars)), w, h);
+      return w;
+    };
     // Keep the caret in view: scroll the line left when it runs past the edge.
-    int caretX, h;
-    text::measure(font, std::string_view(shown).substr(0, byteOffset(shown, selStart)), caretX, h);
+    const int caretX = xOf(caret());
     int shift = std::max(0, caretX - (area.w - 2));
-    int tw;
+    int tw, h;
     text::measure(font, shown, tw, h);
     int x = area.x - shift;
     if (alignment == Align::Center && tw < area.w) x = area.x + (area.w - tw) / 2;
     if (alignment == Align::Right && tw < area.w) x = area.x + area.w - tw;
     draw::Clip inner(dc.renderer, area);
-    draw::textLine(dc.renderer, font, fore, shown, PixelRect{x, area.y, std::max(tw, area.w), std::min(lh, area.h)});
+    const int lineH = std::min(lh, area.h);
+    draw::textLine(dc.renderer, font, fore, shown, PixelRect{x, area.y, std::max(tw, area.w), lineH});
+    if (selLength > 0 && hasFocus()) {
+      // The selection: light text on the highlight, over the line drawn above.
+      const int x0 = xOf(selStart), x1 = xOf(selStart + selLength);
+      draw::fill(dc.renderer, PixelRect{x + x0, area.y, x1 - x0, lineH}, colors::Highlight);
+      const std::size_t a = byteOffset(shown, selStart), b = byteOffset(shown, selStart + selLength);
+      draw::textLine(dc.renderer, font, colors::White, std::string_view(shown).substr(a, b - a),
+                     PixelRect{x + x0, area.y, x1 - x0, lineH});
+    }
     if (focus) {
       draw::setColor(dc.renderer, foreColor);
-      SDL_RenderDrawLine(dc.renderer, x + caretX, area.y + 1, x + caretX, area.y + std::min(lh, area.h) - 2);
+      SDL_RenderDrawLine(dc.renderer, x + caretX, area.y + 1, x + caretX, area.y + lineH - 2);
     }
   }
   if (border) draw::bevel(dc.renderer, rc, true);
@@ -96,11 +149,16 @@ void TextBox::draw(const DrawContext& dc) {
 
 void TextBox::keyDown(int keyCode, int shift) {
   const int len = charCount(text_);
+  const bool extend = shift & shiftbits::Shift, ctrl = shift & shiftbits::Ctrl;
   switch (keyCode) {
-    case keys::Left: selStart = std::max(0, selStart - 1); break;
-    case keys::Right: selStart = std::min(len, selStart + 1); break;
-    case keys::Home: selStart = 0; break;
-    case keys::End: selStart = len; break;
+    case keys::Left:
+      moveCaret(selLength > 0 && !extend ? selStart : caret() - 1, extend);
+      break;
+    case keys::Right:
+      moveCaret(selLength > 0 && !extend ? selStart + selLength : caret() + 1, extend);
+      break;
+    case keys::Home: moveCaret(0, extend); break;
+    case keys::End: moveCaret(len, extend); break;
     case keys::Up:
       if (multiLine) scrollLine_ = std::max(0, scrollLine_ - 1);
       break;
@@ -108,27 +166,32 @@ void TextBox::keyDown(int keyCode, int shift) {
       if (multiLine) ++scrollLine_;
       break;
     case keys::Back:
-      if (!locked && selStart > 0) {
-        std::size_t a = byteOffset(text_, selStart - 1), b = byteOffset(text_, selStart);
-        std::string t = text_;
-        t.erase(a, b - a);
-        --selStart;
-        setText(t);
-      }
-      break;
     case keys::Delete:
-      if (!locked && selStart < len) {
-        std::size_t a = byteOffset(text_, selStart), b = byteOffset(text_, selStart + 1);
-        std::string t = text_;
-        t.erase(a, b - a);
-        setText(t);
-      }
+      if (locked) break;
+      // Without a selection the character before (Backspace) or after the
+      // caret is the one to go.
+      if (selLength == 0) moveCaret(caret() + (keyCode == keys::Back ? -1 : 1), true);
+      replaceSelection("");
       break;
     case keys::Return:
       if (multiLine && !locked) textInput("\r\n");
       break;
+    case 'A':
+      if (ctrl) {
+        moveCaret(0, false);
+        moveCaret(len, true);
+      }
+      break;
+    case 'C':
+    case 'X':
+      // A password box gives nothing away.
+      if (ctrl && selLength > 0 && !passwordChar) {
+        SDL_SetClipboardText(selText().c_str());
+        if (keyCode == 'X') replaceSelection("");
+      }
+      break;
     case 'V':
-      if ((shift & shiftbits::Ctrl) && !locked && SDL_HasClipboardText()) {
+      if (ctrl && !locked && SDL_HasClipboardText()) {
         char* clip = SDL_GetClipboardText();
         std::string t = clip ? clip : "";
         SDL_free(clip);
@@ -141,36 +204,30 @@ void TextBox::keyDown(int keyCode, int shift) {
   App::get().invalidate();
 }
 
-void TextBox::textInput(std::string_view utf8) {
-  if (locked) return;
-  std::string add(utf8);
-  if (maxLength > 0) {
-    int room = maxLength - charCount(text_);
-    if (room <= 0) return;
-    add = add.substr(0, byteOffset(add, room));
+void TextBox::textInput(std::string_view utf8) { replaceSelection(utf8); }
+
+int TextBox::charAt(int px) const {
+  const PixelRect rc = pixelRect();
+  const int target = px - rc.x - 3;
+  const int len = charCount(text_);
+  for (int i = 0; i <= len; ++i) {
+    int w, h;
+    text::measure(font, std::string_view(text_).substr(0, byteOffset(text_, i)), w, h);
+    if (w >= target) return i;
   }
-  std::string t = text_;
-  t.insert(byteOffset(t, selStart), add);
-  selStart += charCount(add);
-  setText(t);
+  return len;
 }
 
 void TextBox::mouseDown(int, int px, int) {
   if (multiLine) return;
-  // Place the caret at the character nearest the click.
-  const PixelRect rc = pixelRect();
-  int target = px - rc.x - 3;
-  int best = charCount(text_);
-  for (int i = 0; i <= charCount(text_); ++i) {
-    int w, h;
-    text::measure(font, std::string_view(text_).substr(0, byteOffset(text_, i)), w, h);
-    if (w >= target) {
-      best = i;
-      break;
-    }
-  }
-  selStart = best;
-  App::get().invalidate();
+  // The caret to the character nearest the click; with Shift the selection
+  // reaches there. A drag from here selects (mouseDrag).
+  moveCaret(charAt(px), App::get().shiftState() & shiftbits::Shift);
+}
+
+void TextBox::mouseDrag(int px, int) {
+  if (multiLine) return;
+  moveCaret(charAt(px), true);
 }
 
 void TextBox::mouseWheel(int dy) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,14 +11,13 @@
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
+#include "platform/Diagnostics.h"
 #include "platform/files.h"
 
 namespace forms::text {
 namespace {
-
-const char* const fontDirs[] = {"/usr/share/fonts/truetype/liberation2",
-                                "/usr/share/fonts/truetype/liberation"};
 
 std::string family(const std::string& face) {
   const std::string f = files::foldCase(face);
@@ -30,13 +30,43 @@ std::string family(const std::string& face) {
   return "Sans";
 }
 
+// The file of a Liberation face, found through fontconfig (so on any
+// distribution, wherever it keeps its fonts). Fontconfig answers with its
+// nearest match when the family is missing; that one is used and named once,
+// since the screens were laid out for Liberation's metrics.
 std::string fontFile(const Font& f) {
-  std::string style = f.bold && f.italic ? "BoldItalic" : f.bold ? "Bold" : f.italic ? "Italic" : "Regular";
-  for (const char* dir : fontDirs) {
-    auto p = std::filesystem::path(dir) / ("Liberation" + family(f.face) + "-" + style + ".ttf");
-    if (std::filesystem::exists(p)) return p.string();
+  const std::string wanted = "Liberation " + family(f.face);
+  static std::map<std::tuple<std::string, bool, bool>, std::string> found;
+  const auto key = std::make_tuple(wanted, f.bold, f.italic);
+  if (auto it = found.find(key); it != found.end()) return it->second;
+  if (!FcInit()) throw std::runtime_error("fontconfig ei käynnistynyt: fontteja ei löydy");
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, f.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, f.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  std::string file, matchedFamily;
+  if (match) {
+    FcChar8* s = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &s) == FcResultMatch) file = reinterpret_cast<const char*>(s);
+    if (FcPatternGetString(match, FC_FAMILY, 0, &s) == FcResultMatch) matchedFamily = reinterpret_cast<const char*>(s);
+    FcPatternDestroy(match);
   }
-  throw std::runtime_error("Liberation fonts are missing (install fonts-liberation2)");
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::exists(file, ec))
+    throw std::runtime_error("fonttia \"" + wanted +
+                             "\" ei löytynyt (fontconfig ei löytänyt yhtään fonttia); asenna Liberation-fontit "
+                             "(Debian ja Ubuntu: fonts-liberation2, Fedora: liberation-fonts, Arch: ttf-liberation)");
+  static bool told = false;
+  if (!files::sameName(matchedFamily, wanted) && !std::exchange(told, true))
+    diagnostics::report("fonttia \"" + wanted + "\" ei ole; tekstit näytetään fontilla \"" + matchedFamily +
+                        "\" (asenna Liberation-fontit)");
+  return found[key] = file;
 }
 
 using FontKey = std::tuple<std::string, int, bool, bool, bool>;

@@ -1,6 +1,6 @@
 #pragma once
-// Test-only input script, named by an environment variable (the programs
-// take no arguments): PELVANTO2_SCRIPT for the career, settings and editor
+// Test-only input script, named by an environment variable (never an
+// argument): PELVANTO2_SCRIPT for the career, settings and editor
 // programs, PELVANTO2_RACE_SCRIPT for the race program, so that a career
 // script and the races it starts each follow their own. One command a line,
 // run from the event loop, so a script drives a program while its own loops

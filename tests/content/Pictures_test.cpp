@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "career/Kohteet.h"
+#include "content/Generator.h"
 #include "tests/content/Installed.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +63,9 @@ std::vector<Sized> namedPictures() {
   list.push_back({"kuvat\\kisa\\Picture1.bmp", 96, 96});
   list.push_back({"kuvat\\kisa\\Turpo.bmp", 72, 72});
   list.push_back({"kuvat\\kisa\\Lieska.png", 30, 20});
+  // The game's icon, one square picture per size a desktop asks for.
+  for (int n : content::kIconSizes)
+    list.push_back({"kuvat\\kuvake\\pelvanto2-" + std::to_string(n) + ".png", n, n});
   for (const char* name : {"Puna", "Puna2", "Viher", "Viher2"}) list.push_back({std::string("kuvat\\kisa\\") + name + ".bmp", 25, 25});
   return list;
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "tests/support/Faults.h"
@@ -79,4 +82,44 @@ TEST(Process, ALockIsHeldForTheProcessAndLetGoWhenItEnds) {
   ASSERT_EQ(::waitpid(toinen, &tila, 0), toinen);
   EXPECT_EQ(WEXITSTATUS(tila), 1) << "a second taker got the lock";
   EXPECT_EQ(faultOf([&] { process::lockForLife(dir / "puuttuu/x.lock"); }), fault::PathFileAccess);
+}
+
+TEST(Process, ArgumentsReachTheProgramAsGiven) {
+  ScratchDir dir;
+  auto prog = dir.write("Data/kisa", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > out.part\nmv out.part out.txt\n");
+  ::chmod(prog.c_str(), 0755);
+  process::start(prog, {"--data", "/koti/pää kansio"});
+  ASSERT_TRUE(eventually([&] { return !dir.read("Data/out.txt").empty(); }));
+  EXPECT_EQ(dir.read("Data/out.txt"), "[--data]\n[/koti/pää kansio]\n");
+}
+
+TEST(Process, TheRefusedTakerIsToldWhoHoldsTheLockAndALeftIdIsTakenOver) {
+  ScratchDir dir;
+  const auto lukko = dir / "Pelvanto2.lock";
+  // What a killed program left: its id, but no lock.
+  dir.write("Pelvanto2.lock", "999999\n");
+  const pid_t pitäjä = ::fork();
+  ASSERT_NE(pitäjä, -1);
+  if (pitäjä == 0) {
+    if (!process::lockForLife(lukko)) ::_exit(1);
+    std::ofstream(dir / "saatu") << "x";
+    ::pause();
+    ::_exit(0);
+  }
+  ASSERT_TRUE(eventually([&] { return std::filesystem::exists(dir / "saatu"); }));
+  EXPECT_EQ(dir.read("Pelvanto2.lock"), std::to_string(pitäjä) + "\n");
+
+  long kuka = 0;
+  EXPECT_FALSE(process::lockForLife(lukko, &kuka));
+  EXPECT_EQ(kuka, pitäjä);
+  EXPECT_FALSE(process::processName(kuka).empty());
+
+  ::kill(pitäjä, SIGKILL);
+  int tila = 0;
+  ASSERT_EQ(::waitpid(pitäjä, &tila, 0), pitäjä);
+  EXPECT_EQ(process::processName(pitäjä), "");
+  // The killed holder's id is still in the file; the lock is free to take.
+  ASSERT_TRUE(process::lockForLife(lukko, &kuka));
+  EXPECT_EQ(kuka, 0);
+  EXPECT_EQ(dir.read("Pelvanto2.lock"), std::to_string(::getpid()) + "\n");
 }

@@ -1,14 +1,20 @@
 #pragma once
 // Runs one of the installation's programs as a process, the way a player
 // starts it: the offscreen driver, no sound device, an input script and a
-// dialog log. Returns the exit status, -1 when it had to be killed, -2 when it
+// dialog log, and (unless the test gives its own arguments) --portable, so
+// the program keeps its data in the test's throw-away copy of the
+// installation. Returns the exit status, -1 when it had to be killed, -2 when it
 // could not be started, -3 when it did not end by itself. The race program
 // reads its script from its own variable (`skriptiMuuttuja`).
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fcntl.h>
+
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -32,7 +38,8 @@ bool odotaProsessia(Ehto valmis, double sekunnit) {
 // dialog log; -2 when it could not be started.
 inline pid_t kaynnistaOhjelma(const std::filesystem::path& ohjelma, const std::filesystem::path& skripti,
                               const std::filesystem::path& loki,
-                              const char* skriptiMuuttuja = "PELVANTO2_SCRIPT") {
+                              const char* skriptiMuuttuja = "PELVANTO2_SCRIPT",
+                              std::vector<std::string> argumentit = {"--portable"}) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
   env.push_back(std::string(skriptiMuuttuja) + "=" + skripti.string());
@@ -44,9 +51,11 @@ inline pid_t kaynnistaOhjelma(const std::filesystem::path& ohjelma, const std::f
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   std::string polku = ohjelma.string();
-  char* argv[] = {polku.data(), nullptr};
+  std::vector<char*> argv{polku.data()};
+  for (auto& a : argumentit) argv.push_back(a.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, polku.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -2;
+  if (posix_spawn(&pid, polku.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -2;
   return pid;
 }
 
@@ -64,10 +73,49 @@ inline int odotaLoppu(pid_t pid, double aikarajaSekunteina) {
 
 inline int ajaOhjelma(const std::filesystem::path& ohjelma, const std::filesystem::path& skripti,
                       const std::filesystem::path& loki, double aikarajaSekunteina = 30,
-                      const char* skriptiMuuttuja = "PELVANTO2_SCRIPT") {
-  const pid_t pid = kaynnistaOhjelma(ohjelma, skripti, loki, skriptiMuuttuja);
+                      const char* skriptiMuuttuja = "PELVANTO2_SCRIPT",
+                      std::vector<std::string> argumentit = {"--portable"}) {
+  const pid_t pid = kaynnistaOhjelma(ohjelma, skripti, loki, skriptiMuuttuja, std::move(argumentit));
   if (pid == -2) return -2;
   return odotaLoppu(pid, aikarajaSekunteina);
+}
+
+// What a program printed and how it ended, started from a terminal.
+struct Komento {
+  int tila = -2;  // as odotaLoppu
+  std::string tuloste, virheet;  // standard output, standard error
+};
+
+// Runs a program with exactly these arguments and this environment (nothing
+// inherited), its standard output and error caught in files beside `loki`.
+inline Komento ajaKomento(const std::filesystem::path& ohjelma, std::vector<std::string> argumentit,
+                          std::vector<std::string> ymparisto, const std::filesystem::path& loki,
+                          double aikarajaSekunteina = 30) {
+  const std::string ulos = loki.string() + ".out", virhe = loki.string() + ".err";
+  posix_spawn_file_actions_t ohjaus;
+  posix_spawn_file_actions_init(&ohjaus);
+  posix_spawn_file_actions_addopen(&ohjaus, 1, ulos.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&ohjaus, 2, virhe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::string polku = ohjelma.string();
+  std::vector<char*> argv{polku.data()};
+  for (auto& a : argumentit) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (auto& e : ymparisto) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  Komento k;
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, polku.c_str(), &ohjaus, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&ohjaus);
+  if (rc != 0) return k;
+  k.tila = odotaLoppu(pid, aikarajaSekunteina);
+  auto lue = [](const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  k.tuloste = lue(ulos);
+  k.virheet = lue(virhe);
+  return k;
 }
 
 // A small installation in `kohde` with the program and the files named

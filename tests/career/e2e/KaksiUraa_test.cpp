@@ -1,5 +1,5 @@
 // One career program per data folder: a second one started on the same
-// folder says so and ends without touching anything; a lock left by a
+// folder says so, naming the first, and ends without touching anything; a lock left by a
 // program that was killed does not keep the next one out.
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -39,7 +39,9 @@ TEST(KaksiUraa, ASecondCareerProgramOnTheSameFolderIsRefusedUntilTheFirstHasGone
   ASSERT_TRUE(odotaProsessia([&] { return lukittu(lukko); }, 30));
   // The second says why and ends; the dialog's default answer closes it.
   EXPECT_EQ(ajaOhjelma(ohjelma, tyhja, game / "toka.log", 30), 1);
-  EXPECT_NE(game.read("toka.log").find("Pelvanto2 on jo käynnissä"), std::string::npos)
+  EXPECT_NE(game.read("toka.log").find("Pelvanto2 on jo käynnissä samalla tallennuskansiolla (prosessi " +
+                                       std::to_string(eka) + ", Pelvanto2)"),
+            std::string::npos)
       << game.read("toka.log");
 
   // Killed outright, the first leaves its lock file behind, but not the lock.

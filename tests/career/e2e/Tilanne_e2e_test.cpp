@@ -4,8 +4,7 @@
 // installation, driven by an input script that logs what the screens show.
 #include <gtest/gtest.h>
 
-#include "career/model/SavedGame.h"
-#include "tests/support/CareerFixture.h"
+#include "tests/career/e2e/VanhaTilanne.h"
 #include "tests/support/Ohjelma.h"
 #include "tests/support/ScratchDir.h"
 
@@ -54,15 +53,7 @@ std::string avaaAlusta(const std::string& nimi) {
 TEST_F(TilanneE2e, SavedOpenedSavedAgainQuitAndOpenedInTheNextRun) {
   // A game written by the model's writer, as an earlier run would have left it.
   files::setInstallDir(game.path());
-  Pelitilanne ura = taysiTilanne();
-  ura.Raha = 31337;
-  // Nothing on sale, so the market's round after each load keeps the money.
-  ura.MyytavatOsat.clear();
-  ura.MyytavatAutot.clear();
-  {
-    Guard g;
-    ASSERT_TRUE(kirjoitaTilanne(ura, "Vanha", g));
-  }
+  kirjoitaVanhaTilanne("Vanha", 31337);
 
   // The market's round after the load closes the screens; the save screen
   // is opened again from the garage notebook.
@@ -98,18 +89,19 @@ TEST_F(TilanneE2e, SavedOpenedSavedAgainQuitAndOpenedInTheNextRun) {
 
 // The career's input script is the career's own: the settings program started
 // from the start screen (here a stand-in that notes what it was given) gets no
-// script to replay, while the dialog log is still shared.
+// script to replay, while the dialog log is still shared; it is told the
+// career's data folder.
 TEST_F(TilanneE2e, TheSettingsProgramStartsWithoutTheCareersScript) {
   fs::remove(game / "asetukset");
   const fs::path asetukset = game.write("asetukset",
                                         "#!/bin/sh\n"
-                                        "echo \"script=[$PELVANTO2_SCRIPT] log=[${PELVANTO2_LOG:+set}]\" > \"$0.env\"\n");
+                                        "echo \"script=[$PELVANTO2_SCRIPT] log=[${PELVANTO2_LOG:+set}] args=[$*]\" > \"$0.env\"\n");
   fs::permissions(asetukset, fs::perms::owner_all);
   const std::string loki = run("waitfor Aloitus Label5 30000\nclick Aloitus Label5\nwait 300\nquit\n");
   EXPECT_EQ(loki.find("script:"), std::string::npos) << loki;
   const fs::path ymparisto = game / "asetukset.env";
   ASSERT_TRUE(odotaProsessia([&] { return fs::exists(ymparisto); }, 5)) << loki;  // it runs on its own
-  EXPECT_EQ(game.read("asetukset.env"), "script=[] log=[set]\n");
+  EXPECT_EQ(game.read("asetukset.env"), "script=[] log=[set] args=[--data " + (game / "Data").string() + "]\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/forms/Fonts.h"
 #include "tests/support/Screens.h"
 
 using namespace forms;
@@ -154,6 +155,122 @@ TEST_F(FormsTest, KeysGoToTheFocusedControlOrTheForm) {
   App::get().keyDown(keys::Back, 0);
   EXPECT_EQ(formKeys, 2);
   EXPECT_EQ(box.text(), "Ärr");
+}
+
+TEST_F(FormsTest, TextBoxSelectionByKeysAndTheClipboard) {
+  Form f("Teksti");
+  auto& box = f.add<TextBox>("Nimiz");
+  box.move(150, 150, 3000, 300);
+  f.show();
+  box.setFocus();
+  const int shift = shiftbits::Shift, ctrl = shiftbits::Ctrl;
+  struct Key {
+    int code, shift;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;
+    const char* typed;  // then typed, "" for nothing
+    const char* text;
+    int selStart, selLength;
+  };
+  const Case cases[] = {
+      // Clearing "Oma nimi" takes one key after Ctrl+A, not twelve Backspaces.
+      {"ctrl+a backspace", {{'A', ctrl}, {keys::Back, 0}}, "", "", 0, 0},
+      {"ctrl+a types over", {{'A', ctrl}}, "Ärrä", "Ärrä", 4, 0},
+      {"shift+home from the end", {{keys::Home, shift}}, "", "Oma nimi", 0, 8},
+      {"shift+left twice", {{keys::Left, shift}, {keys::Left, shift}}, "", "Oma nimi", 6, 2},
+      {"shift+left twice, delete", {{keys::Left, shift}, {keys::Left, shift}, {keys::Delete, 0}}, "", "Oma ni", 6, 0},
+      {"home, shift+right thrice, typed", {{keys::Home, 0}, {keys::Right, shift}, {keys::Right, shift}, {keys::Right, shift}},
+       "Äijän", "Äijän nimi", 5, 0},
+      {"a selection shrinks back", {{keys::Home, 0}, {keys::End, shift}, {keys::Left, shift}}, "", "Oma nimi", 0, 7},
+      {"left without shift drops it at its start", {{keys::Left, shift}, {keys::Left, shift}, {keys::Left, 0}}, "",
+       "Oma nimi", 6, 0},
+      {"right without shift drops it at its end", {{keys::Home, 0}, {keys::Right, shift}, {keys::Right, 0}}, "",
+       "Oma nimi", 1, 0},
+      {"home and end", {{keys::Home, 0}}, "X", "XOma nimi", 1, 0},
+      {"delete at the end does nothing", {{keys::End, 0}, {keys::Delete, 0}}, "", "Oma nimi", 8, 0},
+      {"backspace at the start does nothing", {{keys::Home, 0}, {keys::Back, 0}}, "", "Oma nimi", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.setText("Oma nimi");
+    box.selStart = 8;
+    box.selLength = 0;
+    for (const Key& k : c.keys) App::get().keyDown(k.code, k.shift);
+    if (*c.typed) App::get().textInput(c.typed);
+    EXPECT_EQ(box.text(), c.text);
+    EXPECT_EQ(box.selStart, c.selStart);
+    EXPECT_EQ(box.selLength, c.selLength);
+  }
+
+  // Copy, cut and paste go through the system clipboard.
+  box.setText("Pelaaja Yksi");
+  App::get().keyDown('A', ctrl);
+  App::get().keyDown('C', ctrl);
+  ASSERT_TRUE(SDL_HasClipboardText());
+  char* clip = SDL_GetClipboardText();
+  EXPECT_STREQ(clip, "Pelaaja Yksi");
+  SDL_free(clip);
+  App::get().keyDown(keys::End, 0);
+  App::get().keyDown(keys::Left, shift);
+  App::get().keyDown(keys::Left, shift);
+  App::get().keyDown(keys::Left, shift);
+  App::get().keyDown(keys::Left, shift);
+  App::get().keyDown('X', ctrl);
+  EXPECT_EQ(box.text(), "Pelaaja ");
+  App::get().keyDown(keys::Home, 0);
+  App::get().keyDown('V', ctrl);
+  EXPECT_EQ(box.text(), "YksiPelaaja ");
+  // Pasted lines become one line; the limit cuts what is pasted.
+  SDL_SetClipboardText("a\r\nb");
+  box.maxLength = 14;
+  App::get().keyDown('V', ctrl);
+  EXPECT_EQ(box.text(), "YksiabPelaaja ");
+  App::get().keyDown('V', ctrl);
+  EXPECT_EQ(box.text(), "YksiabPelaaja ");
+  // A read-only box copies but never cuts; a password box gives nothing.
+  box.maxLength = 0;
+  box.locked = true;
+  App::get().keyDown('A', ctrl);
+  App::get().keyDown('X', ctrl);
+  EXPECT_EQ(box.text(), "YksiabPelaaja ");
+  box.locked = false;
+  box.passwordChar = '*';
+  SDL_SetClipboardText("ennen");
+  App::get().keyDown('A', ctrl);
+  App::get().keyDown('C', ctrl);
+  clip = SDL_GetClipboardText();
+  EXPECT_STREQ(clip, "ennen");
+  SDL_free(clip);
+}
+
+TEST_F(FormsTest, TextBoxSelectionByTheMouse) {
+  Form f("Hiiri");
+  auto& box = f.add<TextBox>("Nimiz");
+  box.move(0, 0, 6000, 400);
+  f.show();
+  box.setText("abcdefghij");
+  int w1 = 0, w4 = 0, h = 0;
+  text::measure(box.font, "a", w1, h);
+  text::measure(box.font, "abcd", w4, h);
+  const PixelRect rc = box.pixelRect();
+  const int y = rc.y + rc.h / 2;
+  // Pressed after the first letter, dragged to after the fourth, let go.
+  App::get().mouseButton(rc.x + 3 + w1, y, buttons::Left, true, 1);
+  App::get().mouseMove(rc.x + 3 + w4, y, SDL_BUTTON_LMASK);
+  App::get().mouseButton(rc.x + 3 + w4, y, buttons::Left, false, 1);
+  EXPECT_EQ(box.selStart, 1);
+  EXPECT_EQ(box.selLength, 3);
+  EXPECT_EQ(box.selText(), "bcd");
+  // A drag back past where it began selects the other way.
+  App::get().mouseButton(rc.x + 3 + w4, y, buttons::Left, true, 1);
+  App::get().mouseMove(rc.x + 2, y, SDL_BUTTON_LMASK);
+  App::get().mouseButton(rc.x + 2, y, buttons::Left, false, 1);
+  EXPECT_EQ(box.selStart, 0);
+  EXPECT_EQ(box.selText(), "abcd");
+  App::get().textInput("X");
+  EXPECT_EQ(box.text(), "Xefghij");
 }
 
 TEST_F(FormsTest, ListSelectionRaisesClickAlsoFromCode) {
