@@ -52,6 +52,7 @@ Kisa::Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd)
   onKeyUp = [this](int& key, int) { sim_.keyUp(key); };
   taulu_.onClose = [this] { sim_.closeBoard(); };
   taulu_.onKey = [this] { sim_.boardKey(); };
+  lappu_.onKey = [this] { sim_.boardKey(); };
 }
 
 // ---- the race screen's controls -----------------------------------------------------------
@@ -376,10 +377,20 @@ int Kisa::spriteHeight(std::string_view name) {
 void Kisa::showBoard() {
   const auto& car = get<PictureBox>(sim_.taulu.ownCarWins ? "auto1" : "auto2");
   taulu_.fill(sim_.taulu, car.picture);
+  lappu_.fill(sim_.taulu.lappu, taulu_);
+  // The slip first: the board is the active form that takes the keys.
+  lappu_.show();
   taulu_.show();
 }
 
-void Kisa::hideBoard() { taulu_.hide(); }
+void Kisa::boardChanged() {
+  if (taulu_.visible()) showBoard();
+}
+
+void Kisa::hideBoard() {
+  taulu_.hide();
+  lappu_.hide();
+}
 
 void Kisa::showRaceScreen(bool on) {
   syncScene();

@@ -15,6 +15,7 @@
 #include "platform/forms/forms.h"
 #include "race/Katsomo.h"
 #include "race/Lamput.h"
+#include "race/LappuPaneeli.h"
 #include "race/RaceSimulation.h"
 #include "race/Taulu.h"
 
@@ -66,6 +67,7 @@ class Kisa : public forms::Form, public RaceHost {
   int spriteHeight(std::string_view name) override;
   void showBoard() override;
   void hideBoard() override;
+  void boardChanged() override;
   void showRaceScreen(bool on) override;
   std::string inputBox(const std::string& prompt, const std::string& title) override;
   void showCursor(bool on) override;
@@ -108,6 +110,7 @@ class Kisa : public forms::Form, public RaceHost {
   Ohjaimet o_{};
   Katsomo katsomo_;
   Taulu taulu_;
+  LappuPaneeli lappu_;
   RaceSimulation sim_;
   Lamput lamps_;
 };

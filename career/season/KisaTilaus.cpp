@@ -110,6 +110,7 @@ double rataKerroin(std::string_view divisioona) {
 void kirjoitaKisatilaus(Pelitilanne& t, Rnd& r) {
   laskeTekniikka(t);
   tallenna("tiedot.tmp", kisaAuto(t).lines());
+  tallenna(Kisaaja::Tiedosto, Kisaaja{t.PelaajanNimi, t.AutoNimi}.lines());
   kirjoitaKuvat(t);
   kirjoitaRata(t, r);
 }
