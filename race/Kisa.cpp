@@ -430,13 +430,33 @@ void Kisa::drive() {
       break;
     }
     if (!sim_.s.running) {
-      app.runUntil([this] { return sim_.over() || sim_.s.running; });
+      app.runUntil([this] {
+        ohjaimelta();
+        return sim_.over() || sim_.s.running;
+      });
       continue;
     }
+    ohjaimelta();
+    if (sim_.over()) break;
     if (onTick) onTick(sim_);
     sim_.tick();
     pauseUntil(clock() + sim_.tickPeriod);
   }
+}
+
+void Kisa::ohjaimelta() {
+  const std::vector<Ohjaintapahtuma> tapahtumat = ohjain_.katso();
+  if (tapahtumat.empty()) return;
+  for (const Ohjaintapahtuma& t : tapahtumat) {
+    if (sim_.over()) return;
+    if (taulu_.visible()) {
+      if (t.koodi == 0 && t.alas) sim_.boardKey();
+    } else if (t.koodi != 0) {
+      if (t.alas) sim_.keyDown(t.koodi);
+      else sim_.keyUp(t.koodi);
+    }
+  }
+  syncScene();
 }
 
 void Kisa::runProgram() {

@@ -16,6 +16,7 @@
 #include "race/Katsomo.h"
 #include "race/Lamput.h"
 #include "race/LappuPaneeli.h"
+#include "race/Peliohjain.h"
 #include "race/RaceSimulation.h"
 #include "race/Taulu.h"
 
@@ -45,6 +46,9 @@ class Kisa : public forms::Form, public RaceHost {
   void drive();
   std::function<void(RaceSimulation&)> onTick;
   Taulu& taulu() { return taulu_; }
+  // The game controllers' presses since the last look, as the race's keys;
+  // on the results board any button closes it.
+  void ohjaimelta();
 
   // The panel's values into its controls, and back.
   void panelToControls();
@@ -111,6 +115,7 @@ class Kisa : public forms::Form, public RaceHost {
   Katsomo katsomo_;
   Taulu taulu_;
   LappuPaneeli lappu_;
+  Peliohjain ohjain_;
   RaceSimulation sim_;
   Lamput lamps_;
 };

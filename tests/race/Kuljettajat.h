@@ -1,6 +1,9 @@
 #pragma once
-// Drivers and an order the headless race tests share.
+// Drivers, an order and the race screen's set-up the race tests share.
+#include "common/FaultHandler.h"
 #include "common/RaceOrder.h"
+#include "platform/files.h"
+#include "platform/forms/forms.h"
 #include "race/HeadlessRace.h"
 #include "tests/race/RaceFixture.h"
 
@@ -23,5 +26,18 @@ struct Varaslähtijä : Driver {
     return in;
   }
 };
+
+// The race screen in this process: the window in test mode on the test
+// clock, and an installation in `game` with the race's pictures and `order`.
+inline void ikkunassa(const std::filesystem::path& game, const DataFiles& order) {
+  forms::setTestMode(true);
+  if (!forms::App::get().initialized()) forms::App::get().init("kisa");
+  forms::App::get().setTestClock(true);
+  FaultHandler::get().reset();
+  forms::clearDialogLog();
+  racefixture::pictures(game);
+  racefixture::order(game, order);
+  files::setInstallDir(game);
+}
 
 }  // namespace kisa::kuljettajat
