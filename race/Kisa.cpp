@@ -46,10 +46,10 @@ Kisa::Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd)
 
   onLoad = [this] { sim_.startUp(); };
   onKeyDown = [this](int& key, int) {
-    sim_.keyDown(key);
+    sim_.keyDown(kartta_.kisakoodi(key));
     syncScene();
   };
-  onKeyUp = [this](int& key, int) { sim_.keyUp(key); };
+  onKeyUp = [this](int& key, int) { sim_.keyUp(kartta_.kisakoodi(key)); };
   taulu_.onClose = [this] { sim_.closeBoard(); };
   taulu_.onKey = [this] { sim_.boardKey(); };
   lappu_.onKey = [this] { sim_.boardKey(); };
@@ -457,6 +457,11 @@ void Kisa::ohjaimelta() {
     }
   }
   syncScene();
+}
+
+void Kisa::asetaKartta(const Ohjainkartta& k) {
+  kartta_ = k;
+  ohjain_.asetaKartta(k);
 }
 
 void Kisa::runProgram() {

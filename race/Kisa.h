@@ -49,6 +49,8 @@ class Kisa : public forms::Form, public RaceHost {
   // The game controllers' presses since the last look, as the race's keys;
   // on the results board any button closes it.
   void ohjaimelta();
+  // The keys and controller buttons the player has chosen.
+  void asetaKartta(const Ohjainkartta& k);
 
   // The panel's values into its controls, and back.
   void panelToControls();
@@ -116,6 +118,7 @@ class Kisa : public forms::Form, public RaceHost {
   Taulu taulu_;
   LappuPaneeli lappu_;
   Peliohjain ohjain_;
+  Ohjainkartta kartta_ = Ohjainkartta::oletus();
   RaceSimulation sim_;
   Lamput lamps_;
 };

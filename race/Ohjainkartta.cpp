@@ -13,9 +13,26 @@ int näppäinkoodi(Toiminto t) {
   return koodit[static_cast<int>(t)];
 }
 
-Ohjainkartta Ohjainkartta::oletus() {
-  using namespace ohjain;
-  return {{{{OikeaLiipaisin}, {A, OikeaOlka}, {B, Start}}}};
+Ohjainkartta Ohjainkartta::kartasta(const näppäimet::Näppäimet& n) {
+  Ohjainkartta k;
+  for (int t = 0; t < Toimintoja; ++t) k.tulot[t] = {n.nappi[t]};
+  const std::pair<Toiminto, int> lisät[] = {{Toiminto::Lähtö, ohjain::OikeaOlka},
+                                           {Toiminto::Keskeytä, ohjain::Start}};
+  for (auto [t, nappi] : lisät)
+    if (std::find(n.nappi.begin(), n.nappi.end(), nappi) == n.nappi.end())
+      k.tulot[static_cast<int>(t)].push_back(nappi);
+  k.näppäin = n.näppäin;
+  return k;
+}
+
+Ohjainkartta Ohjainkartta::oletus() { return kartasta({}); }
+
+int Ohjainkartta::kisakoodi(int koodi) const {
+  for (int t = 0; t < Toimintoja; ++t)
+    if (näppäin[t] == koodi) return näppäinkoodi(Toiminto(t));
+  for (int t = 0; t < Toimintoja; ++t)
+    if (näppäinkoodi(Toiminto(t)) == koodi) return 0;
+  return koodi;
 }
 
 bool Ohjaintila::pohjassa(Toiminto t) const {

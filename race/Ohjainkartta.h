@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "common/Nappaimet.h"
+
 namespace kisa {
 
 // An input of the controller: a button by SDL's GameController button number,
@@ -29,9 +31,20 @@ int näppäinkoodi(Toiminto t);
 
 struct Ohjainkartta {
   std::array<std::vector<int>, Toimintoja> tulot;
-  // The right trigger revs; A launches and shifts, as does the right
-  // shoulder; B or Start abandons.
+  // The keyboard's key of each race key.
+  std::array<int, Toimintoja> näppäin{38, 32, 27};
+
+  // The player's choice: each race key on its chosen key and button; the
+  // right shoulder also launches and Start also abandons while no other
+  // race key has them.
+  static Ohjainkartta kartasta(const näppäimet::Näppäimet& n);
+  // The race's own: the right trigger revs; A or the right shoulder
+  // launches and shifts; B or Start abandons; Up, Space and Esc.
   static Ohjainkartta oletus();
+  // The race's key code a key of the keyboard stands for: a chosen key its
+  // race key, one of the race's own keys given to none 0 (nothing), any
+  // other key itself.
+  int kisakoodi(int näppäinkoodi) const;
 };
 
 // Something the controller did: a race key went down or up, or (koodi 0) a

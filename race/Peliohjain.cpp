@@ -73,6 +73,12 @@ std::vector<Ohjaintapahtuma> Peliohjain::katso() {
   return ulos;
 }
 
+void Peliohjain::asetaKartta(const Ohjainkartta& k) {
+  std::lock_guard<std::recursive_mutex> l(lukko_);
+  // The controllers' states point at this one map.
+  kartta_ = k;
+}
+
 int Peliohjain::kytkettyjä() const {
   std::lock_guard<std::recursive_mutex> l(lukko_);
   return static_cast<int>(ohjaimet_.size());

@@ -26,6 +26,8 @@ class Peliohjain {
   // loop (events are taken as SDL pumps them).
   std::vector<Ohjaintapahtuma> katso();
   int kytkettyjä() const;
+  // The buttons as the player has chosen them.
+  void asetaKartta(const Ohjainkartta& k);
 
  private:
   static int tapahtuma(void* self, SDL_Event* e);

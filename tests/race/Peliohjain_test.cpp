@@ -87,6 +87,22 @@ TEST(Ohjainkartta, AControllerPulledOutLetsGoOfWhatItHeld) {
   EXPECT_TRUE(ulos.empty());
 }
 
+TEST(Ohjainkartta, ThePlayersKeysAndButtons) {
+  näppäimet::Näppäimet n;
+  ASSERT_FALSE(n.asetaNäppäin(näppäimet::Toiminto::Kaasu, 'W'));
+  ASSERT_FALSE(n.asetaNäppäin(näppäimet::Toiminto::Keskeytä, 'Q'));
+  ASSERT_FALSE(n.asetaNappi(näppäimet::Toiminto::Keskeytä, ohjain::Start));
+  const Ohjainkartta k = Ohjainkartta::kartasta(n);
+  // W revs, Q abandons; the Up arrow and Esc now do nothing; Space and any
+  // other key stay what they were (Shift still asks for the code).
+  const std::pair<int, int> keys[] = {{'W', 38}, {'Q', 27}, {38, 0}, {27, 0}, {32, 32}, {16, 16}, {'A', 'A'}};
+  for (auto [key, race] : keys) EXPECT_EQ(k.kisakoodi(key), race) << key;
+  // Start is Keskeytä's own now, so it is no longer an extra; the shoulder still launches.
+  EXPECT_EQ(k.tulot[2], std::vector<int>{ohjain::Start});
+  EXPECT_EQ(k.tulot[1], (std::vector<int>{ohjain::A, ohjain::OikeaOlka}));
+  EXPECT_EQ(Ohjainkartta::oletus().tulot[2], (std::vector<int>{ohjain::B, ohjain::Start}));
+}
+
 // ---- a whole race on SDL's virtual controller ----------------------------------------
 
 class Virtuaaliohjain {
