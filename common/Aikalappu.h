@@ -43,6 +43,8 @@ struct Aikalappu {
   // Too few lines: Fault 62; a bad number 13; one out of its range 6.
   static Aikalappu read(const std::vector<std::string>& lines, std::size_t from = 0);
   static constexpr std::size_t Rivejä = 20;
+  // The race program's answer beside its result: the slip of the run.
+  static constexpr const char* Tiedosto = "aikalappu.tmp";
 
   // The slip as it is shown: a row per line of the slip, the label and the
   // two cars' values ("–" where the car never got).

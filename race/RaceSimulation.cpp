@@ -196,7 +196,7 @@ void RaceSimulation::alku() {
   alkuAsetukset();
   ticks_ = finishTick_ = 0;
   ajanotto_ = Ajanotto();
-  abandoned_ = false;
+  abandoned_ = lappuValmis_ = false;
   raceMs_ = lightDueMs_ = 0;
   lightInterval_ = 0;
   s.running = true;
@@ -348,6 +348,7 @@ void RaceSimulation::advance() {
   // The slip once both cars have moved in the finishing tick.
   if (maaliin) {
     taulu.lappu = aikalappu();
+    lappuValmis_ = true;
     kirjaaEnnätys();
     if (taulu.visible) host_.boardChanged();
   }
@@ -384,8 +385,8 @@ void RaceSimulation::pressed() {
 
 void RaceSimulation::abandon() {
   // A window closed on the board of a finished race is no abandoned run.
-  if (finishTick_ == 0) {
-    abandoned_ = true;
+  if (finishTick_ == 0 && s.running) {
+    abandoned_ = lappuValmis_ = true;
     taulu.lappu = aikalappu();
   }
   s.keyState[27] = 0;
@@ -417,6 +418,7 @@ void writeResultFiles(const WriteData& write, bool won, Guard& g) {
 void RaceSimulation::writeResult() {
   Guard g([this](const Fault& f) { fault(f); });
   resultWritten_ = true;
+  if (lappuValmis_) g.step([&] { host_.writeData(Aikalappu::Tiedosto, taulu.lappu.lines()); });
   writeResultFiles([this](std::string_view name, const std::vector<std::string>& lines) {
     host_.writeData(name, lines);
   }, won, g);

@@ -189,7 +189,8 @@ class RaceSimulation {
   // A lost race until a result is written: a result write that fails later
   // leaves "False" in voitto.tmp, never the result of an earlier race.
   void markStarted();
-  // The three result files, also written when the program ends another way.
+  // The three result files, also written when the program ends another way;
+  // before them the run's time slip (aikalappu.tmp) for the career's history.
   // ajettu.tmp is written even when voitto.tmp could not be, so the career
   // program never waits for ever.
   void writeResult();
@@ -238,6 +239,7 @@ class RaceSimulation {
   bool flameFresh_ = false;  // the flame was lit during this tick
   bool over_ = false;
   bool abandoned_ = false;
+  bool lappuValmis_ = false;  // the slip of a finished or abandoned run
   Ajanotto ajanotto_;
   int limiterTicks_ = 0;  // ticks in a row a manual car has sat at its limiter
   int ticks_ = 0, finishTick_ = 0;
