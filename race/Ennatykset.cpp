@@ -10,6 +10,14 @@ namespace {
 // The race clock's range: 32767 ticks of 0.2 s.
 constexpr long long MaxAika = 32767LL * 20;
 
+// A name cut to the bytes kept, never inside a character.
+std::string lyhennä(const std::string& s) {
+  if (s.size() <= Ennätykset::MaxNimi) return s;
+  std::size_t n = Ennätykset::MaxNimi;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return s.substr(0, n);
+}
+
 std::string nimi(const std::string& s) {
   if (!files::isOneCp1252Line(s)) throw Fault(fault::TypeMismatch, "ennätykset.dat");
   if (s.size() > Ennätykset::MaxNimi) throw Fault(fault::Overflow, "ennätykset.dat");
@@ -59,8 +67,9 @@ const Ennätys* Ennätykset::paras() const {
 }
 
 const Ennätys* Ennätykset::oma(const std::string& kuljettaja) const {
+  const std::string kuka = lyhennä(kuljettaja);
   for (const Ennätys& r : e_)
-    if (r.kuljettaja == kuljettaja) return &r;
+    if (r.kuljettaja == kuka) return &r;
   return nullptr;
 }
 
@@ -70,9 +79,9 @@ Ennätykset::Uudet Ennätykset::kirjaa(const std::string& kuljettaja, const std:
   if (aika <= 0 || aika > MaxAika) return u;
   const Ennätys* p = paras();
   u.kaikkien = !p || aika < p->aika;
-  Ennätys uusi{kuljettaja.substr(0, MaxNimi), auto_.substr(0, MaxNimi), aika};
+  Ennätys uusi{lyhennä(kuljettaja), lyhennä(auto_), aika};
   for (Ennätys& r : e_) {
-    if (r.kuljettaja != uusi.kuljettaja) continue;
+    if (r.kuljettaja != uusi.kuljettaja) continue;  // both cut alike
     u.oma = aika < r.aika;
     if (u.oma) r = uusi;
     return u;

@@ -10,7 +10,7 @@ namespace {
 constexpr double px = TwipsPerPixel;
 constexpr int Leveys = 180, Korkeus = 322;
 constexpr int NimiX = 8, OmaX = 86, VastusX = 132, SarakeW = 44;
-constexpr int RiviY = 62, RiviH = 17;
+constexpr int RiviY = 80, RiviH = 17;
 constexpr int Rivejä = 9;  // reaction, five marks, two speeds, the margin
 }  // namespace
 

@@ -45,6 +45,12 @@ TEST(Ennatykset, EachDriversBestAndTheBestEver) {
   EXPECT_EQ(Ennätykset::read(e.lines()).kaikki(), e.kaikki());
   EXPECT_EQ(e.lines(), (std::vector<std::string>{" 2 ", "Matti", "Kotka", " 1300 ", "Liisa",
                                                  "Kupla", " 1200 "}));
+  // A long name is cut between characters, so the file reads back.
+  const std::string pitkä = std::string(59, 'x') + "äää";
+  e.kirjaa(pitkä, "Kupla", 1100);
+  EXPECT_EQ(e.paras()->kuljettaja, std::string(59, 'x'));
+  EXPECT_EQ(e.oma(pitkä), e.paras());
+  EXPECT_EQ(Ennätykset::read(e.lines()).kaikki(), e.kaikki());
 }
 
 TEST(Ennatykset, ADamagedFileIsReportedTreatedAsEmptyAndKept) {
