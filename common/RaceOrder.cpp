@@ -142,6 +142,13 @@ RaceOrder RaceOrder::read(const DataFiles& files) {
   return o;
 }
 
+std::vector<std::string> Kisaaja::lines() const { return {nimi, autoNimi}; }
+
+Kisaaja Kisaaja::read(const std::vector<std::string>& lines) {
+  if (lines.size() < 2) throw Fault(fault::InputPastEnd, Tiedosto);
+  return {lines[0], lines[1]};
+}
+
 DataFiles RaceResult::files() const {
   return {{"voitto.tmp", {printform::truth(won)}},
           {"ajettu.tmp", {printform::truth(ended)}},

@@ -91,6 +91,18 @@ struct RaceOrder {
   static RaceOrder read(const DataFiles& files);
 };
 
+// `kisaaja.tmp`: who drives the race and in which car, for the records the
+// race keeps. Two text lines; written beside the order, read by the race
+// when present (a race without it keeps its records under empty names).
+struct Kisaaja {
+  std::string nimi;
+  std::string autoNimi;
+
+  std::vector<std::string> lines() const;
+  static Kisaaja read(const std::vector<std::string>& lines);
+  static constexpr const char* Tiedosto = "kisaaja.tmp";
+};
+
 // What the race program answers.
 struct RaceResult {
   bool won = false;

@@ -90,7 +90,10 @@ HeadlessOutcome runHeadless(const DataFiles& order, Driver& driver, Rnd& rnd, do
   HeadlessOutcome out;
   race.onFault = [&out](const Fault&) { ++out.faults; };
   race.startUp();
-  while (race.s.running && !race.over() && race.ticks() < limit) race.tick(driver.input(race));
+  while (race.s.running && !race.over() && race.ticks() < limit) {
+    race.tick(driver.input(race));
+    driver.seen(race);
+  }
   // The board: any key closes it, the first one after breakdowns shows them.
   for (int keys = 0; !race.over() && keys < 3; ++keys) race.boardKey();
   if (!race.over()) race.exitRace();
@@ -104,6 +107,9 @@ HeadlessOutcome runHeadless(const DataFiles& order, Driver& driver, Rnd& rnd, do
   out.reaktio = race.panel.reaktioz;
   out.vastusAika = race.panel.Aika2z;
   out.result = RaceResult::read(host.files());
+  out.lappu = race.taulu.lappu;
+  out.files = host.files();
+  out.ennätys = race.taulu.ennätysIlmoitus;
   return out;
 }
 

@@ -17,6 +17,8 @@ class Driver {
  public:
   virtual ~Driver() = default;
   virtual RaceInput input(const RaceSimulation& race) = 0;
+  // What the driver sees after each tick (a test records the positions).
+  virtual void seen(const RaceSimulation&) {}
 };
 
 // A driver who holds the throttle from the start, keeps the revs near a
@@ -48,6 +50,9 @@ struct HeadlessOutcome {
   std::string vastusAika;     // the opponent's time ("0" = not finished first)
   int faults = 0;             // faults the race met
   RaceResult result;          // the result files as the race program writes them
+  Aikalappu lappu;            // the time slip the board shows
+  DataFiles files;            // the Data folder as the race left it
+  std::string ennätys;        // the board's record line ("Uusi ennätys!")
 };
 
 // Runs one race from `order` with `driver` and the race's random draws from

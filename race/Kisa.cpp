@@ -46,12 +46,13 @@ Kisa::Kisa(Pohja& pohja, RaceSound& sound, Rnd& rnd)
 
   onLoad = [this] { sim_.startUp(); };
   onKeyDown = [this](int& key, int) {
-    sim_.keyDown(key);
+    sim_.keyDown(kartta_.kisakoodi(key));
     syncScene();
   };
-  onKeyUp = [this](int& key, int) { sim_.keyUp(key); };
+  onKeyUp = [this](int& key, int) { sim_.keyUp(kartta_.kisakoodi(key)); };
   taulu_.onClose = [this] { sim_.closeBoard(); };
   taulu_.onKey = [this] { sim_.boardKey(); };
+  lappu_.onKey = [this] { sim_.boardKey(); };
 }
 
 // ---- the race screen's controls -----------------------------------------------------------
@@ -376,10 +377,20 @@ int Kisa::spriteHeight(std::string_view name) {
 void Kisa::showBoard() {
   const auto& car = get<PictureBox>(sim_.taulu.ownCarWins ? "auto1" : "auto2");
   taulu_.fill(sim_.taulu, car.picture);
+  lappu_.fill(sim_.taulu.lappu, taulu_);
+  // The slip first: the board is the active form that takes the keys.
+  lappu_.show();
   taulu_.show();
 }
 
-void Kisa::hideBoard() { taulu_.hide(); }
+void Kisa::boardChanged() {
+  if (taulu_.visible()) showBoard();
+}
+
+void Kisa::hideBoard() {
+  taulu_.hide();
+  lappu_.hide();
+}
 
 void Kisa::showRaceScreen(bool on) {
   syncScene();
@@ -419,13 +430,38 @@ void Kisa::drive() {
       break;
     }
     if (!sim_.s.running) {
-      app.runUntil([this] { return sim_.over() || sim_.s.running; });
+      app.runUntil([this] {
+        ohjaimelta();
+        return sim_.over() || sim_.s.running;
+      });
       continue;
     }
+    ohjaimelta();
+    if (sim_.over()) break;
     if (onTick) onTick(sim_);
     sim_.tick();
     pauseUntil(clock() + sim_.tickPeriod);
   }
+}
+
+void Kisa::ohjaimelta() {
+  const std::vector<Ohjaintapahtuma> tapahtumat = ohjain_.katso();
+  if (tapahtumat.empty()) return;
+  for (const Ohjaintapahtuma& t : tapahtumat) {
+    if (sim_.over()) return;
+    if (taulu_.visible()) {
+      if (t.koodi == 0 && t.alas) sim_.boardKey();
+    } else if (t.koodi != 0) {
+      if (t.alas) sim_.keyDown(t.koodi);
+      else sim_.keyUp(t.koodi);
+    }
+  }
+  syncScene();
+}
+
+void Kisa::asetaKartta(const Ohjainkartta& k) {
+  kartta_ = k;
+  ohjain_.asetaKartta(k);
 }
 
 void Kisa::runProgram() {

@@ -15,6 +15,8 @@
 #include "platform/forms/forms.h"
 #include "race/Katsomo.h"
 #include "race/Lamput.h"
+#include "race/LappuPaneeli.h"
+#include "race/Peliohjain.h"
 #include "race/RaceSimulation.h"
 #include "race/Taulu.h"
 
@@ -44,6 +46,11 @@ class Kisa : public forms::Form, public RaceHost {
   void drive();
   std::function<void(RaceSimulation&)> onTick;
   Taulu& taulu() { return taulu_; }
+  // The game controllers' presses since the last look, as the race's keys;
+  // on the results board any button closes it.
+  void ohjaimelta();
+  // The keys and controller buttons the player has chosen.
+  void asetaKartta(const Ohjainkartta& k);
 
   // The panel's values into its controls, and back.
   void panelToControls();
@@ -66,6 +73,7 @@ class Kisa : public forms::Form, public RaceHost {
   int spriteHeight(std::string_view name) override;
   void showBoard() override;
   void hideBoard() override;
+  void boardChanged() override;
   void showRaceScreen(bool on) override;
   std::string inputBox(const std::string& prompt, const std::string& title) override;
   void showCursor(bool on) override;
@@ -108,6 +116,9 @@ class Kisa : public forms::Form, public RaceHost {
   Ohjaimet o_{};
   Katsomo katsomo_;
   Taulu taulu_;
+  LappuPaneeli lappu_;
+  Peliohjain ohjain_;
+  Ohjainkartta kartta_ = Ohjainkartta::oletus();
   RaceSimulation sim_;
   Lamput lamps_;
 };

@@ -46,6 +46,9 @@ class RaceHost {
   // The results board and the race screen.
   virtual void showBoard() = 0;
   virtual void hideBoard() = 0;
+  // The board's values changed while it is shown (the opponent crossed in
+  // the tick the player finished).
+  virtual void boardChanged() {}
   virtual void showRaceScreen(bool on) = 0;
 
   // ---- dialogs and devices -----------------------------------------------------------

@@ -195,6 +195,8 @@ void RaceSimulation::alkuMääritykset() {
 void RaceSimulation::alku() {
   alkuAsetukset();
   ticks_ = finishTick_ = 0;
+  ajanotto_ = Ajanotto();
+  abandoned_ = lappuValmis_ = false;
   raceMs_ = lightDueMs_ = 0;
   lightInterval_ = 0;
   s.running = true;
@@ -337,9 +339,19 @@ void RaceSimulation::advance() {
   pressed();
   if (over_) return;
   ownCarTick();
-  if (!s.running && finishTick_ == 0) finishTick_ = ticks_;
+  ajanotto_.paikka(Kaista::Oma, s.raceTicks, scene.car1Top, s.speedStep);
+  const bool maaliin = !s.running && finishTick_ == 0;
+  if (maaliin) finishTick_ = ticks_;
   opponentTick();
+  ajanotto_.paikka(Kaista::Vastus, s.raceTicks, scene.car2Top, s.speedStep2);
   engineTick();
+  // The slip once both cars have moved in the finishing tick.
+  if (maaliin) {
+    taulu.lappu = aikalappu();
+    lappuValmis_ = true;
+    kirjaaEnnätys();
+    if (taulu.visible) host_.boardChanged();
+  }
 }
 
 // The tree's timer: it starts counting when its interval is set and fires at
@@ -372,6 +384,11 @@ void RaceSimulation::pressed() {
 }
 
 void RaceSimulation::abandon() {
+  // A window closed on the board of a finished race is no abandoned run.
+  if (finishTick_ == 0 && s.running) {
+    abandoned_ = lappuValmis_ = true;
+    taulu.lappu = aikalappu();
+  }
   s.keyState[27] = 0;
   host_.showCursor(true);
   setLeds(false);
@@ -401,6 +418,7 @@ void writeResultFiles(const WriteData& write, bool won, Guard& g) {
 void RaceSimulation::writeResult() {
   Guard g([this](const Fault& f) { fault(f); });
   resultWritten_ = true;
+  if (lappuValmis_) g.step([&] { host_.writeData(Aikalappu::Tiedosto, taulu.lappu.lines()); });
   writeResultFiles([this](std::string_view name, const std::vector<std::string>& lines) {
     host_.writeData(name, lines);
   }, won, g);
@@ -415,6 +433,50 @@ void RaceSimulation::exitRace() {
 void RaceSimulation::finish() {
   writeResult();
   if (soundOn) sound_.shutdown();
+}
+
+Aikalappu RaceSimulation::aikalappu() const {
+  Aikalappu a;
+  a.oma = ajanotto_.väliajat(Kaista::Oma);
+  a.vastus = ajanotto_.väliajat(Kaista::Vastus);
+  // The player's reaction is the board's.
+  a.oma.reaktio = s.launched ? s.reactionTicks * 20 : -1;
+  if (abandoned_) a.tulos = Ajotulos::Keskeytetty;
+  else if (s.falseStart) a.tulos = Ajotulos::Varaslähtö;
+  else a.tulos = won ? Ajotulos::Voitto : Ajotulos::Häviö;
+  if (!a.oma.maalissa()) return a;
+  const int oma = ajanotto_.maaliKello(Kaista::Oma), vastus = ajanotto_.maaliKello(Kaista::Vastus);
+  if (vastus >= 0 && vastus != oma) {
+    a.marginaali = std::abs(oma - vastus) * 20;
+    a.omaEdellä = oma < vastus;
+  } else {
+    a.marginaaliDm = ajanotto_.eroMaalissaDm();
+    a.omaEdellä = ajanotto_.viimeTop(Kaista::Oma) > ajanotto_.viimeTop(Kaista::Vastus);
+  }
+  return a;
+}
+
+void RaceSimulation::kirjaaEnnätys() {
+  Ennätystiedosto t = lueEnnätykset([this] { return host_.readData(Ennätystiedosto::Nimi); });
+  taulu.ennätysIlmoitus = t.vika;
+  Kisaaja kuka;
+  Guard quiet([](const Fault&) {});  // an order without the file: no names
+  quiet.step([&] { kuka = Kisaaja::read(host_.readData(Kisaaja::Tiedosto)); });
+  // A false start's time is no record. The final time is the slip's line,
+  // taken before the clock ran on at the end of the finishing tick.
+  if (!s.falseStart && t.kirjoitettava) {
+    const int aika = taulu.lappu.oma.at(Merkki::Maili4);
+    const Ennätykset::Uudet u = t.e.kirjaa(kuka.nimi, kuka.autoNimi, aika);
+    if (u.oma || u.kaikkien) {
+      Guard g([this](const Fault& f) { fault(f); });
+      if (g.step([&] { host_.writeData(Ennätystiedosto::Nimi, t.e.lines()); }))
+        taulu.ennätysIlmoitus = UusiEnnätys;
+    }
+  }
+  taulu.omaEnnätys.reset();
+  taulu.parasEnnätys.reset();
+  if (const Ennätys* e = t.e.oma(kuka.nimi)) taulu.omaEnnätys = *e;
+  if (const Ennätys* e = t.e.paras()) taulu.parasEnnätys = *e;
 }
 
 // ---- tables --------------------------------------------------------------------------------

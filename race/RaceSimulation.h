@@ -5,12 +5,16 @@
 // the program's random generator; the race screen draws from `scene`.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/Aikalappu.h"
 #include "common/Guard.h"
 #include "platform/Fault.h"
+#include "race/Ajanotto.h"
+#include "race/Ennatykset.h"
 #include "race/Layout.h"
 #include "race/Paneeli.h"
 #include "race/RaceHost.h"
@@ -68,6 +72,11 @@ struct TauluScene {
   bool ownCarWins = false;    // Auto shows the player's car, else the opponent's
   std::string reaktio, aika;  // times as shown
   std::vector<std::string> vikaLista;
+  Aikalappu lappu;  // the time slip beside the board
+  // The records after this race; the announcement "Uusi ennätys!", or what
+  // was wrong with the records file.
+  std::optional<Ennätys> omaEnnätys, parasEnnätys;
+  std::string ennätysIlmoitus;
 };
 
 // Start-up messages of the race program.
@@ -180,11 +189,14 @@ class RaceSimulation {
   // A lost race until a result is written: a result write that fails later
   // leaves "False" in voitto.tmp, never the result of an earlier race.
   void markStarted();
-  // The three result files, also written when the program ends another way.
+  // The three result files, also written when the program ends another way;
+  // before them the run's time slip (aikalappu.tmp) for the career's history.
   // ajettu.tmp is written even when voitto.tmp could not be, so the career
   // program never waits for ever.
   void writeResult();
   bool resultWritten() const { return resultWritten_; }
+  // The time slip of the race as run so far.
+  Aikalappu aikalappu() const;
 
   // The skid-mark pair of an opponent of the given horsepower (1..5).
   static int opponentMarkPair(int hp2);
@@ -216,6 +228,8 @@ class RaceSimulation {
   // A fault while the race runs: explained, and the race is lost.
   void runFailed(const Fault& f);
   void tickBody();
+  // The final time of a finished run against the records file.
+  void kirjaaEnnätys();
   void lightTimer();
 
   RaceHost& host_;
@@ -224,6 +238,9 @@ class RaceSimulation {
   bool resultWritten_ = false;
   bool flameFresh_ = false;  // the flame was lit during this tick
   bool over_ = false;
+  bool abandoned_ = false;
+  bool lappuValmis_ = false;  // the slip of a finished or abandoned run
+  Ajanotto ajanotto_;
   int limiterTicks_ = 0;  // ticks in a row a manual car has sat at its limiter
   int ticks_ = 0, finishTick_ = 0;
   // The light tree's timer on race time, in ms since Alku.

@@ -42,15 +42,19 @@ Taulu::Taulu() : Form("Taulu") {
   label("Reaktio", "", 335, 80, 70, 9, value);
   label("Label3", "Sinun loppu aika :", 200, 104, 130, 9, ink);
   label("Aika", "", 335, 104, 70, 9, value);
-  // Record texts of the board as it was made; they are never updated.
-  label("Label4", "Paras oma ennätys :", 200, 140, 130, 8, faint);
-  label("Label5", "60 sek", 335, 140, 70, 8, faint);
-  label("Label6", "Oma ennätys", 200, 158, 100, 8, faint);
-  label("Label7", "Oma auto", 335, 158, 70, 8, faint);
-  label("Label8", "Ennätys loppuaika :", 200, 182, 130, 8, faint);
-  label("Label9", "3.5 sek", 335, 182, 70, 8, faint);
-  label("Label10", "J. Jokunen", 200, 200, 100, 8, faint);
-  label("Label11", "FunnyCar", 335, 200, 70, 8, faint);
+  // The records: the player's best final time with its car, and the best
+  // time ever run here with its driver and car.
+  label("Label4", "Paras oma ennätys :", 200, 140, 130, 8, ink);
+  label("Label5", "", 335, 140, 70, 8, value);
+  label("Label6", "", 200, 158, 95, 8, faint);
+  label("Label7", "", 295, 158, 110, 8, faint);
+  label("Label8", "Ennätys loppuaika :", 200, 182, 130, 8, ink);
+  label("Label9", "", 335, 182, 70, 8, value);
+  label("Label10", "", 200, 200, 95, 8, faint);
+  label("Label11", "", 295, 200, 110, 8, faint);
+  auto& uusi = label("UusiEnnätys", "", 200, 220, 200, 9, value);
+  uusi.wordWrap = true;
+  uusi.height = 28 * px;
   label("Label12", " Vikalista", 24, 196, 160, 9, ink);
   auto& list = add<ListBox>("VikaLista");
   list.move(24 * px, 216 * px, 160 * px, 80 * px);
@@ -98,6 +102,16 @@ void Taulu::fill(const TauluScene& t, const Picture& winner) {
   car.left = (WinnerCentre - winner.width() / 2.0) * px;
   get<Label>("Reaktio").caption = t.reaktio;
   get<Label>("Aika").caption = t.aika;
+  auto aika = [](const std::optional<Ennätys>& e) {
+    return e ? aikalappu::aika(e->aika) + " sek" : std::string("–");
+  };
+  get<Label>("Label5").caption = aika(t.omaEnnätys);
+  get<Label>("Label6").caption = t.omaEnnätys ? t.omaEnnätys->kuljettaja : "";
+  get<Label>("Label7").caption = t.omaEnnätys ? t.omaEnnätys->auto_ : "";
+  get<Label>("Label9").caption = aika(t.parasEnnätys);
+  get<Label>("Label10").caption = t.parasEnnätys ? t.parasEnnätys->kuljettaja : "";
+  get<Label>("Label11").caption = t.parasEnnätys ? t.parasEnnätys->auto_ : "";
+  get<Label>("UusiEnnätys").caption = t.ennätysIlmoitus;
   auto& list = get<ListBox>("VikaLista");
   list.clear();
   for (const std::string& v : t.vikaLista) list.addItem(v);

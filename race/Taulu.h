@@ -1,6 +1,6 @@
 #pragma once
 // The results board `Taulu`: the result title, the winner's car, the
-// player's reaction and final time, fixed record texts and the breakdowns.
+// player's reaction and final time, the records and the breakdowns.
 #include <array>
 
 #include "platform/forms/forms.h"

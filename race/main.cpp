@@ -5,6 +5,7 @@
 #include "common/FaultHandler.h"
 #include "common/Guard.h"
 #include "common/Ini.h"
+#include "common/Nappaimet.h"
 #include "common/Rnd.h"
 #include "platform/files.h"
 #include "platform/forms/Startup.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     } forget{race};
     race->tickPeriod = RaceSimulation::tickPeriodFor(ini::getInt(ini::setupFile(), "Säädöt", "nopeus", 1));
     race->accessCode = ini::getString(ini::setupFile(), "Säädöt", "koodi", "vorka");
+    kisa.asetaKartta(Ohjainkartta::kartasta(näppäimet::lue(ini::setupFile())));
 
     kisa.runProgram();
   } catch (const std::exception&) {

@@ -58,11 +58,13 @@ const std::vector<Avain> asetusAvaimet = {
 Arvot lueArvot(const std::filesystem::path& tiedosto) {
   Arvot a;
   for (const Avain& k : asetusAvaimet) k.aseta(a, ini::getInt(tiedosto, k.osio, k.nimi, 0));
+  a.näppäimet = näppäimet::lue(tiedosto);
   return a;
 }
 
 void kirjoitaArvot(const std::filesystem::path& tiedosto, const Arvot& a) {
   for (const Avain& k : asetusAvaimet) ini::writeString(tiedosto, k.osio, k.nimi, k.teksti(a));
+  näppäimet::kirjoita(tiedosto, a.näppäimet);
 }
 
 void ääniOletukset(Arvot& a) {

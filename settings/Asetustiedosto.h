@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Nappaimet.h"
+
 namespace asetukset {
 
 struct Arvot {
@@ -38,6 +40,8 @@ struct Arvot {
   int nopeus = 0;
   int scrollaus = 0;
   int autosave = 0;
+  // "Näppäimet": the race's keys and controller buttons
+  näppäimet::Näppäimet näppäimet;
 
   bool operator==(const Arvot&) const = default;
 };

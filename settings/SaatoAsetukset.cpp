@@ -35,6 +35,60 @@ SäätöAsetukset::SäätöAsetukset(Arvot& arvot)
     if (!näyttää_) a_.autosave = AutoSave.value;
   };
   Command3.onClick = [this] { hide(); };
+  rakennaNäppäimet();
+}
+
+void SäätöAsetukset::rakennaNäppäimet() {
+  using näppäimet::Toiminto;
+  teksti(*this, "Label4", 20, 336, 300, 20, "Kisan näppäimet", 9);
+  teksti(*this, "Label5", 180, 336, 150, 20, "Näppäimistö", 9);
+  teksti(*this, "Label6", 340, 336, 150, 20, "Peliohjain", 9);
+  for (int i = 0; i < näppäimet::Toimintoja; ++i) {
+    const double y = 360 + i * 28;
+    auto& nimi = add<Label>("Toiminto", i);
+    nimi.move(20, y + 3, 155, 20);
+    nimi.caption = näppäimet::toiminnonNimi(Toiminto(i));
+    nimi.font = Font{"Arial", 9, true};
+    nimi.foreColor = colors::White;
+    Näppäin[i] = &add<ComboBox>("Näppäin", i);
+    Nappi[i] = &add<ComboBox>("Nappi", i);
+    Näppäin[i]->move(180, y, 150, 22);
+    Nappi[i]->move(340, y, 150, 22);
+    for (const auto& v : näppäimet::näppäinvalinnat()) Näppäin[i]->addItem(v.nimi);
+    for (const auto& v : näppäimet::nappivalinnat()) Nappi[i]->addItem(v.nimi);
+    // A key already given to another race key is refused with the reason,
+    // and the list goes back to what the race key has.
+    auto valittu = [this, i](ComboBox& lista, const std::vector<näppäimet::Valinta>& valinnat,
+                             bool näppäin) {
+      if (näyttää_ || lista.listIndex() < 0) return;
+      const int koodi = valinnat[static_cast<std::size_t>(lista.listIndex())].koodi;
+      auto& n = a_.näppäimet;
+      const auto kielto =
+          näppäin ? n.asetaNäppäin(Toiminto(i), koodi) : n.asetaNappi(Toiminto(i), koodi);
+      if (!kielto) return;
+      MsgBox(*kielto, mb::Exclamation, "Näppäin on jo käytössä");
+      näytäNäppäimet();
+    };
+    Näppäin[i]->onClick = [this, i, valittu] {
+      valittu(*Näppäin[i], näppäimet::näppäinvalinnat(), true);
+    };
+    Nappi[i]->onClick = [this, i, valittu] { valittu(*Nappi[i], näppäimet::nappivalinnat(), false); };
+  }
+}
+
+void SäätöAsetukset::näytäNäppäimet() {
+  const bool oli = näyttää_;
+  näyttää_ = true;
+  auto rivi = [](const std::vector<näppäimet::Valinta>& valinnat, int koodi) {
+    for (std::size_t r = 0; r < valinnat.size(); ++r)
+      if (valinnat[r].koodi == koodi) return static_cast<int>(r);
+    return -1;
+  };
+  for (int i = 0; i < näppäimet::Toimintoja; ++i) {
+    Näppäin[i]->setListIndex(rivi(näppäimet::näppäinvalinnat(), a_.näppäimet.näppäin[i]));
+    Nappi[i]->setListIndex(rivi(näppäimet::nappivalinnat(), a_.näppäimet.nappi[i]));
+  }
+  näyttää_ = oli;
 }
 
 void SäätöAsetukset::täytäListat() {
@@ -52,6 +106,7 @@ void SäätöAsetukset::näytä() {
   scrollaus.setListIndex(scrollausRivi(a_.scrollaus));
   AutoSave.setValue(a_.autosave ? 1 : 0);
   näyttää_ = false;
+  näytäNäppäimet();
 }
 
 }  // namespace asetukset

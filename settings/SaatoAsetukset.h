@@ -1,6 +1,9 @@
 #pragma once
 // The game panel: game speed with its info line, the language list (not
-// stored), the picture scroll speed and automatic saving.
+// stored), the picture scroll speed, automatic saving, and the race's keys
+// and controller buttons.
+#include <array>
+
 #include "platform/forms/forms.h"
 #include "settings/Asetustiedosto.h"
 
@@ -20,8 +23,13 @@ class SäätöAsetukset : public forms::Form {
   forms::ListBox& scrollaus;
   forms::CheckBox& AutoSave;
   forms::Button& Command3;
+  // The race's keys: a key list `Näppäin(i)` and a controller list
+  // `Nappi(i)` for each race key (Kaasu, Lähtö, Keskeytä).
+  std::array<forms::ComboBox*, 3> Näppäin{}, Nappi{};
 
  private:
+  void rakennaNäppäimet();
+  void näytäNäppäimet();
   Arvot& a_;
   bool näyttää_ = false;
 };

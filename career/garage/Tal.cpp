@@ -23,9 +23,10 @@ constexpr double Perilla = 2270;      // where it stops, over this screen
 constexpr double Leveys = 9755;
 constexpr Color Muste = rgb(20, 30, 110);
 
-constexpr const char* vihkonKohdat[6] = {"Asenna Tekniikkaa",     "Autosi tekniset tiedot",
+constexpr const char* vihkonKohdat[7] = {"Asenna Tekniikkaa",     "Autosi tekniset tiedot",
                                          "Tallissa olevat autot", "Tilanne : Lataa/Tallenna",
-                                         "Säädöt",                "Testaa autoasi"};
+                                         "Säädöt",                "Testaa autoasi",
+                                         "Ajohistoria"};
 
 // The panel's captions, in the order of its values.
 constexpr const char* tiedotOtsakkeet[11] = {
@@ -51,7 +52,8 @@ Tal::Tal(Ruudut& r)
       painoz(teksti(*this, "painoz", -1, 270 * Px, 162 * Px, 120 * Px, 20 * Px, 10)),
       Vihko(add<PictureBox>("Vihko")),
       Tiedot(add<PictureBox>("Tiedot")),
-      Timer1(add<Timer>("Timer1")) {
+      Timer1(add<Timer>("Timer1")),
+      Historia(add<PictureBox>("Historia")) {
   Otsikko.caption = "Autosi nimi ja tiedot";
   Auto.stretch = true;
   Auto.move(20 * Px, 45 * Px, 100 * Px, 140 * Px);
@@ -63,6 +65,7 @@ Tal::Tal(Ruudut& r)
         otsakkeet[i];
   teeVihko();
   teeTiedot();
+  teeHistoria();
   Timer1.onTimer = [this] { liuku(); };
 }
 
@@ -70,7 +73,7 @@ void Tal::teeVihko() {
   Vihko.move(320 * Px, 190 * Px, 320 * Px, 400 * Px);
   Vihko.stretch = true;
   Vihko.visible = false;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 7; ++i) {
     auto kohta = [this, i] {
       switch (i) {
         case 0: liuta(KohdeId::Talli); break;
@@ -78,7 +81,8 @@ void Tal::teeVihko() {
         case 2: liuta(KohdeId::Tallissa); break;
         case 3: avaaTilanne(); break;
         case 4: liuta(KohdeId::Säädöt); break;
-        default: testaa(); break;
+        case 5: testaa(); break;
+        default: historia(); break;
       }
     };
     Label& l = musteella(teksti(*this, "Kohta", i, 60 * Px, (36 + 40 * i) * Px, 250 * Px, 24 * Px, 10),
@@ -93,9 +97,7 @@ void Tal::teeVihko() {
 }
 
 void Tal::teeTiedot() {
-  Tiedot.move(10 * Px, 195 * Px, 300 * Px, 395 * Px);
-  Tiedot.stretch = true;
-  Tiedot.visible = false;
+  sivu(Tiedot);
   Tiedotz = &musteella(teksti(*this, "Tiedotz", -1, 55 * Px, 14 * Px, 240 * Px, 24 * Px, 12), Tiedot);
   for (int i = 0; i < 11; ++i) {
     const double y = (52 + 24 * i) * Px;
@@ -103,13 +105,90 @@ void Tal::teeTiedot() {
         tiedotOtsakkeet[i];
     Tieto[i] = &musteella(teksti(*this, "Tieto", i, 205 * Px, y, 90 * Px, 20 * Px, 8), Tiedot);
   }
-  musteella(nappi(*this, korostukset, "Sulje", "Sulje Tiedot", 55 * Px, 330 * Px, 200 * Px, 24 * Px,
-                  10, 12, [this] {
-                    Tiedot.visible = false;
+  sulkija(Tiedot, "Sulje", "Sulje Tiedot");
+}
+
+void Tal::sivu(PictureBox& p) {
+  p.move(10 * Px, 195 * Px, 300 * Px, 395 * Px);
+  p.stretch = true;
+  p.visible = false;
+}
+
+void Tal::sulkija(PictureBox& p, const char* nimi, const char* teksti_) {
+  musteella(nappi(*this, korostukset, nimi, teksti_, 55 * Px, 330 * Px, 200 * Px, 24 * Px, 10, 12,
+                  [this, &p] {
+                    p.visible = false;
                     App::get().invalidate();
                   }),
-            Tiedot);
-  Tiedot.onMouseMove = [this](int, int, double, double) { korostukset.palauta(); };
+            p);
+  p.onMouseMove = [this](int, int, double, double) { korostukset.palauta(); };
+}
+
+void Tal::teeHistoria() {
+  sivu(Historia);
+  musteella(teksti(*this, "HistoriaOtsikko", -1, 55 * Px, 14 * Px, 240 * Px, 24 * Px, 12), Historia)
+      .caption = "Ajohistoria";
+  Ajot = &add<ListBox>("Ajot");
+  Ajot->setContainer(&Historia);
+  Ajot->move(30 * Px, 42 * Px, 250 * Px, 112 * Px);
+  Ajot->font.points = 7;
+  Ajot->onClick = [this] { näytäAjo(Ajot->listIndex()); };
+  HistoriaTulos = &musteella(
+      teksti(*this, "HistoriaTulos", -1, 40 * Px, 158 * Px, 240 * Px, 26 * Px, 7), Historia);
+  HistoriaTulos->wordWrap = true;
+  const char* sarakkeet[2] = {"Sinä", "Vastus"};
+  for (int i = 0; i < 2; ++i)
+    musteella(teksti(*this, "LappuSarake", i, (140 + 65 * i) * Px, 183 * Px, 60 * Px, 15 * Px, 7, Muste,
+                     Align::Right),
+              Historia)
+        .caption = sarakkeet[i];
+  for (int i = 0; i < 9; ++i) {
+    const double y = (198 + 14 * i) * Px;
+    auto arvo = [&](const char* nimi, double x) {
+      return &musteella(teksti(*this, nimi, i, x * Px, y, 60 * Px, 15 * Px, 7, Muste, Align::Right),
+                        Historia);
+    };
+    LappuNimi[i] = &musteella(teksti(*this, "LappuNimi", i, 40 * Px, y, 100 * Px, 15 * Px, 7), Historia);
+    LappuOma[i] = arvo("LappuOma", 140);
+    LappuVastus[i] = arvo("LappuVastus", 205);
+  }
+  sulkija(Historia, "SuljeHistoria", "Sulje Historia");
+}
+
+void Tal::historia() {
+  if (Historia.visible) {
+    Historia.visible = false;
+    App::get().invalidate();
+    return;
+  }
+  Tiedot.visible = false;
+  const Ajohistoria h = lueHistoria(t.TilanneNro);
+  ajot_.assign(h.ajot.rbegin(), h.ajot.rend());
+  Ajot->clear();
+  for (const Ajo& a : ajot_) Ajot->addItem(ajonRivi(a));
+  näytäAjo(-1);
+  HistoriaTulos->caption = !h.vika.empty() ? h.vika : ajot_.empty() ? "Ei vielä ajoja." : "";
+  if (!ajot_.empty()) Ajot->setListIndex(0);
+  Historia.picture = Vihko.picture;
+  Historia.visible = true;
+  App::get().invalidate();
+}
+
+void Tal::näytäAjo(int rivi) {
+  const bool on = rivi >= 0 && rivi < int(ajot_.size());
+  std::vector<Aikalappu::Rivi> rivit;
+  if (on) {
+    const Ajo& a = ajot_[static_cast<std::size_t>(rivi)];
+    rivit = a.lappu.rivit();
+    HistoriaTulos->caption = a.päivä + " " + a.paikka + ", " + a.auto_ + ": " + a.lappu.otsikko();
+  }
+  for (std::size_t i = 0; i < LappuNimi.size(); ++i) {
+    const bool r = i < rivit.size();
+    LappuNimi[i]->caption = r ? rivit[i].nimi : "";
+    LappuOma[i]->caption = r ? rivit[i].oma : "";
+    LappuVastus[i]->caption = r ? rivit[i].vastus : "";
+  }
+  App::get().invalidate();
 }
 
 void Tal::ennenAvausta() { Vihko.visible = false; }
@@ -117,6 +196,7 @@ void Tal::ennenAvausta() { Vihko.visible = false; }
 void Tal::avattu() {
   paivitaAuto();
   Tiedot.visible = false;
+  Historia.visible = false;
   if (Vihko.picture.empty()) {
     Guard hiljaa([](const Fault&) {});
     hiljaa.step([&] { Vihko.setPicture(kuvaksi(lueKuva("kuvat\\vihko.jpg"))); });

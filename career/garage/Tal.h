@@ -1,11 +1,12 @@
 #pragma once
 // The garage hub: the car in use with its sponsor's logo and three data
-// labels, the notebook whose six items lead on to the garage's screens, and
-// the technical-data panel. The sub-screens (fitting, adjustments, the cars
+// labels, the notebook whose items lead on to the garage's screens, the
+// technical-data panel and the race-history page. The sub-screens (fitting, adjustments, the cars
 // in the garage) slide in over it by this screen's own timer.
 #include <array>
 
 #include "career/Kohde.h"
+#include "career/model/Ajohistoria.h"
 
 namespace ura {
 
@@ -32,6 +33,9 @@ class Tal : public Kohde {
   void avaaTilanne();
   // "Testaa autoasi".
   void testaa();
+  // "Ajohistoria": the page on or off; a run chosen in its list shown whole.
+  void historia();
+  void näytäAjo(int rivi);
 
   forms::Label& Otsikko;
   forms::Image& Auto;
@@ -40,15 +44,25 @@ class Tal : public Kohde {
   forms::Label& voimansiirtoz;
   forms::Label& painoz;
   forms::PictureBox& Vihko;
-  std::array<forms::Label*, 6> Kohta{};
+  std::array<forms::Label*, 7> Kohta{};
   forms::PictureBox& Tiedot;
   forms::Label* Tiedotz = nullptr;           // the panel's title, the car's name
   std::array<forms::Label*, 11> Tieto{};     // the panel's values, in caption order
   forms::Timer& Timer1;
+  // The history page: the runs newest first, and the chosen one's slip.
+  forms::PictureBox& Historia;
+  forms::ListBox* Ajot = nullptr;
+  forms::Label* HistoriaTulos = nullptr;
+  std::array<forms::Label*, 9> LappuNimi{}, LappuOma{}, LappuVastus{};
 
  private:
   void teeVihko();
   void teeTiedot();
+  void teeHistoria();
+  // A page over the notebook's left half, hidden, and its close button.
+  void sivu(forms::PictureBox& p);
+  void sulkija(forms::PictureBox& p, const char* nimi, const char* teksti);
+  std::vector<Ajo> ajot_;  // as the list shows them, newest first
   KohdeId liukuva_ = KohdeId::Talli;
 };
 

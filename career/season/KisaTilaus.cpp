@@ -3,9 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "career/model/Ajohistoria.h"
 #include "career/model/Kuva.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/TechnicalModel.h"
+#include "common/Aikalappu.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
 #include "common/PrintFormReader.h"
@@ -110,6 +112,10 @@ double rataKerroin(std::string_view divisioona) {
 void kirjoitaKisatilaus(Pelitilanne& t, Rnd& r) {
   laskeTekniikka(t);
   tallenna("tiedot.tmp", kisaAuto(t).lines());
+  tallenna(Kisaaja::Tiedosto, Kisaaja{t.PelaajanNimi, t.AutoNimi}.lines());
+  // The slip of an earlier race is no answer to this one.
+  std::error_code ei;
+  std::filesystem::remove(dataTiedosto(Aikalappu::Tiedosto), ei);
   kirjoitaKuvat(t);
   kirjoitaRata(t, r);
 }
@@ -127,6 +133,14 @@ KisanTila kisanTila(Pelitilanne& t) {
     kirjoitaLippu("voitto.tmp", false);
     kirjoitaLippu("ajettu.tmp", true);
     tila.ajettu = tila.tuloksetta = true;
+  }
+  if (tila.ajettu && t.KisanTulosOdottaa) {
+    // The run goes into the career's history; a history that cannot be
+    // written costs the run its entry, never the race its result.
+    try {
+      kirjaaAjo(t);
+    } catch (const Fault&) {
+    }
   }
   if (tila.ajettu) t.KisanTulosOdottaa = false;
   return tila;

@@ -6,9 +6,9 @@
 // `voitto.tmp` (the result) and then `ajettu.tmp` ("True" when it ended).
 //
 // Order of one race: the opponent (`vastus.tmp`) and the wear (`hajo.tmp`),
-// then `Kisa`: the car (`tiedot.tmp`), its picture (`OmaAuto.tmp`), the
-// sponsor sticker (`sponssi.tmp`, `OmaSpon.tmp`), the track
-// (`ratatiedot.tmp`), the music flag (`äänentaso.tmp`), and the start.
+// then `Kisa`: the car (`tiedot.tmp`), who drives it (`kisaaja.tmp`), its
+// picture (`OmaAuto.tmp`), the sponsor sticker (`sponssi.tmp`, `OmaSpon.tmp`),
+// the track (`ratatiedot.tmp`), the music flag (`äänentaso.tmp`), and the start.
 #include <optional>
 #include <string>
 #include <string_view>

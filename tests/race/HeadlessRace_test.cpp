@@ -9,7 +9,7 @@
 #include "platform/forms/forms.h"
 #include "race/HeadlessRace.h"
 #include "race/Kisa.h"
-#include "tests/race/RaceFixture.h"
+#include "tests/race/Kuljettajat.h"
 #include "tests/support/ScratchDir.h"
 
 using namespace kisa;
@@ -94,12 +94,6 @@ TEST(HeadlessRace, EscAbandonsTheRaceAsALoss) {
 
 // The race screen, in-process, driven tick by tick by the same driver.
 TEST(HeadlessRace, TheWindowedProgramFinishesOnTheSameTick) {
-  forms::setTestMode(true);
-  if (!forms::App::get().initialized()) forms::App::get().init("kisa");
-  forms::App::get().setTestClock(true);
-  FaultHandler::get().reset();
-  forms::clearDialogLog();
-
   for (const char* box : {"Auto", "Manual"}) {
     SCOPED_TRACE(box);
     const DataFiles files = order(box, 120).files();
@@ -109,9 +103,7 @@ TEST(HeadlessRace, TheWindowedProgramFinishesOnTheSameTick) {
     ASSERT_TRUE(headless.finished);
 
     ScratchDir dir;
-    racefixture::pictures(dir.path());
-    racefixture::order(dir.path(), files);
-    files::setInstallDir(dir.path());
+    kuljettajat::ikkunassa(dir.path(), files);
     Pohja pohja;
     NoSound sound;
     Rnd rnd(42);

@@ -160,8 +160,10 @@ TEST_P(StartUp, ExplainsAndEnds) {
   EXPECT_EQ(rig.host.messages, row.messages);
   EXPECT_EQ(looped, row.raceRan);
   // Whatever happened, the career program is told the race was lost.
-  EXPECT_EQ(rig.host.written, (std::vector<std::string>{"voitto.tmp", "ajettu.tmp", "voitto.tmp",
-                                                        "ajettu.tmp", "hajo.tmp"}));
+  // A race that ran (and was abandoned) leaves its time slip first.
+  std::vector<std::string> written{"voitto.tmp", "ajettu.tmp", "voitto.tmp", "ajettu.tmp", "hajo.tmp"};
+  if (row.raceRan) written.insert(written.begin() + 2, "aikalappu.tmp");
+  EXPECT_EQ(rig.host.written, written);
   EXPECT_EQ(rig.host.files["voitto.tmp"], std::vector<std::string>{"False"});
   EXPECT_EQ(rig.host.files["ajettu.tmp"], std::vector<std::string>{"True"});
 }

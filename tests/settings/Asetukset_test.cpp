@@ -25,7 +25,9 @@ constexpr const char* Tallennettu =
     "[Musat]\r\nMusaPäällä=1\r\nTehostePäällä=1\r\nhz=44100\r\nhzwave=44100\r\n8bit=1\r\n"
     "mono=0\r\nmusavolume=70\r\nwavevolume=90\r\nshuffle=1\r\nmusamuoto=1\r\n"
     "valikkoäänet=1\r\n[Näyttö]\r\nResoPäällä=1\r\nResX=800\r\nResY=600\r\nvirkistys=75\r\n"
-    "syvyys=16\r\n[Säädöt]\r\nnopeus=1\r\nscrollaus=80\r\nautosave=1\r\n";
+    "syvyys=16\r\n[Säädöt]\r\nnopeus=1\r\nscrollaus=80\r\nautosave=1\r\n"
+    "[Näppäimet]\r\nKaasu=38\r\nKaasuNappi=105\r\nLähtö=32\r\nLähtöNappi=0\r\nKeskeytä=27\r\n"
+    "KeskeytäNappi=1\r\n";
 
 class AsetuksetTest : public ::testing::Test {
  protected:
@@ -271,6 +273,36 @@ TEST_F(AsetuksetTest, TheTestWindowCountsDownAndReturnsToThePanel) {
   EXPECT_FALSE(t.visible());
   EXPECT_TRUE(n.visible());
   EXPECT_EQ(t.Timer1.interval, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AsetuksetTest, RaceKeysAreChosenAndAKeyInUseIsRefused) {
+  kirjoitaSetup();
+  Asetukset& a = avaa();
+  SäätöAsetukset& s = paneeli(a.Image3, a.säätö());
+  EXPECT_EQ(s.Näppäin[0]->text(), "Ylös-nuoli");
+  EXPECT_EQ(s.Nappi[1]->text(), "A");
+  // Space for the throttle: Lähtö has it.
+  auto rivi = [](ComboBox& c, const std::string& teksti) {
+    for (int i = 0; i < c.listCount(); ++i)
+      if (c.list(i) == teksti) return i;
+    return -1;
+  };
+  s.Näppäin[0]->setListIndex(rivi(*s.Näppäin[0], "Välilyönti"));
+  ASSERT_FALSE(dialogLog().empty());
+  EXPECT_EQ(dialogLog().back().prompt,
+            "Näppäin \"Välilyönti\" on jo käytössä toiminnolle \"Lähtö ja vaihto\". Valitse "
+            "toinen näppäin.");
+  EXPECT_EQ(s.Näppäin[0]->text(), "Ylös-nuoli");
+  s.Näppäin[0]->setListIndex(rivi(*s.Näppäin[0], "W"));
+  s.Nappi[2]->setListIndex(rivi(*s.Nappi[2], "Y"));
+  sulje(a.l2);
+  EXPECT_EQ(ini::getInt(ini::setupFile(), "Näppäimet", "Kaasu"), 'W');
+  EXPECT_EQ(ini::getInt(ini::setupFile(), "Näppäimet", "Lähtö"), 32);
+  EXPECT_EQ(ini::getInt(ini::setupFile(), "Näppäimet", "KeskeytäNappi"), 3);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ Arvot kaikkiEri() {
   a.nopeus = 2;
   a.scrollaus = 150;
   a.autosave = 9;
+  a.näppäimet.näppäin = {'W', 'S', 'Q'};
+  a.näppäimet.nappi = {2, 3, 4};
   return a;
 }
 
@@ -55,7 +57,9 @@ TEST(Asetustiedosto, WritesSectionBySectionInTableOrderAndKeepsOtherKeys) {
                          "[Säädöt]", "koodi", "nopeus", "scrollaus", "autosave", "[Musat]",
                          "MusaPäällä", "TehostePäällä", "hz", "hzwave", "8bit", "mono",
                          "musavolume", "wavevolume", "shuffle", "musamuoto", "valikkoäänet",
-                         "[Näyttö]", "ResoPäällä", "ResX", "ResY", "virkistys", "syvyys"}));
+                         "[Näyttö]", "ResoPäällä", "ResX", "ResY", "virkistys", "syvyys",
+                         "[Näppäimet]", "Kaasu", "KaasuNappi", "Lähtö", "LähtöNappi", "Keskeytä",
+                         "KeskeytäNappi"}));
   EXPECT_EQ(ini::getString(ini::setupFile(), "Musat", "hzwave"), "44100");
   EXPECT_EQ(ini::getString(ini::setupFile(), "Säädöt", "koodi"), "vorka");
 }

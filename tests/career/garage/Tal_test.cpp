@@ -9,7 +9,9 @@
 #include "career/garage/Koeajo.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Valikko.h"
+#include "career/model/Ajohistoria.h"
 #include "career/model/TechnicalModel.h"
+#include "platform/files.h"
 #include "common/Rnd.h"
 #include "tests/support/CareerScreens.h"
 #include "tests/support/Kuvat.h"
@@ -100,6 +102,33 @@ TEST_F(TalTest, SubScreensSlideInOverTheHub) {
   }
   App::get().click(*tal.Kohta[3]);
   EXPECT_TRUE(ruudut.kohde(KohdeId::Tilanne).visible());
+}
+
+TEST_F(TalTest, TheHistoryPageListsTheRunsNewestFirstAndShowsOneWhole) {
+  asennus.dir.mkdir("Data/tilanteet");
+  Aikalappu vanha, uusi;
+  vanha.tulos = Ajotulos::Häviö;
+  vanha.oma.aika = {150, 400, 720, 950, 1240};
+  uusi.tulos = Ajotulos::Voitto;
+  uusi.oma.aika = {137, 380, 705, 930, 1220};
+  uusi.oma.nopeus4 = 130;
+  files::writeLines(files::resolve(historiaTiedosto(41)),
+                    ajojenRivit({{"4/1990", "Koeajo", "", "Pikku", vanha},
+                                 {"5/1990", "Koeajo", "", "Pikku", uusi}}));
+  avaaTalli();
+  EXPECT_EQ(tal.Kohta[6]->caption, "Ajohistoria");
+  kohta(6);
+  ASSERT_TRUE(tal.Historia.visible);
+  ASSERT_EQ(tal.Ajot->listCount(), 2);
+  EXPECT_EQ(tal.Ajot->list(0), "5/1990  Koeajo  –  Voitto  12,2");
+  EXPECT_EQ(tal.LappuNimi[6]->caption, "1/4 mailia");
+  EXPECT_EQ(tal.LappuOma[6]->caption, "12,2");
+  EXPECT_EQ(tal.LappuOma[7]->caption, "130");
+  tal.Ajot->setListIndex(1);
+  EXPECT_EQ(tal.LappuOma[6]->caption, "12,4");
+  EXPECT_EQ(tal.HistoriaTulos->caption, "4/1990 Koeajo, Pikku: Häviö");
+  kohta(6);
+  EXPECT_FALSE(tal.Historia.visible);
 }
 
 TEST_F(TalTest, TestDriveNeedsACompleteCar) {

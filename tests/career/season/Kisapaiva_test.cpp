@@ -313,6 +313,12 @@ TEST_F(KisapaivaTest, TheOrderCarriesTheCarTheTrackAndTheSticker) {
   EXPECT_EQ(tiedot[11], " 100 ");
   EXPECT_EQ(tiedot[16], t.AaniTiedosto);
   EXPECT_EQ(tiedot[18], "False");
+  // Who drives, for the race's records: Windows-1252 on disk.
+  t.PelaajanNimi = "Matti Meikäläinen";
+  t.AutoNimi = "Norrvik Kotka";
+  kirjoitaKisatilaus(t, r);
+  EXPECT_EQ(rivit(asennus, "kisaaja.tmp"),
+            (std::vector<std::string>{"Matti Meik\xE4l\xE4inen", "Norrvik Kotka"}));
   const auto rata = rivit(asennus, "ratatiedot.tmp");
   ASSERT_EQ(rata.size(), 3u);
   const double tiheys = printform::toNumber(rata[2]) / 2.5;
