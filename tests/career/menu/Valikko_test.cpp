@@ -40,25 +40,62 @@ struct ValikkoTest : ::testing::Test {
   }
 };
 
-TEST_F(ValikkoTest, LabelsFollowTheRecordWithinOneTick) {
+TEST_F(ValikkoTest, LabelsFollowTheRecordOnTheNextRoundOfTheLoop) {
   v.Timer1.setInterval(1);
   App::get().pause(0.1);
   EXPECT_EQ(v.Rahaz.caption, "10000");
   EXPECT_EQ(v.Päiväys[0]->caption, "5");
   EXPECT_EQ(v.Päiväys[1]->caption, "1990");
   EXPECT_EQ(v.Päiväys[2]->caption, "Kevät");
-  int tickeja = 0;
-  auto laskuri = v.Timer1.onTimer;
-  v.Timer1.onTimer = [&] {
-    laskuri();
-    ++tickeja;
-  };
+  // Changed by another screen while the hub's timer is not running: the
+  // round that ran that screen's code shows it.
+  ASSERT_EQ(v.Timer1.interval, 0);
   t.Raha = 12345.5f;
   t.Kuukausi = 6;
-  App::get().runUntil([&] { return tickeja >= 1; });
+  App::get().doEvents();
   EXPECT_EQ(v.Rahaz.caption, "12345,5");
   EXPECT_EQ(v.Päiväys[0]->caption, "6");
-  v.Timer1.setInterval(0);
+  // A click anywhere runs its handler in a round of its own.
+  t.Raha = 500;
+  App::get().click(v.Label3);
+  App::get().doEvents();
+  EXPECT_EQ(v.Rahaz.caption, "500");
+}
+
+TEST_F(ValikkoTest, TheTimerRunsOnlyWhileAScreenSlides) {
+  v.Timer1.setInterval(1);  // as the career starts it
+  App::get().pause(0.1);
+  EXPECT_EQ(v.Timer1.interval, 0) << "nothing to move: the timer stops";
+  App::get().click(*v.Image[0]);
+  EXPECT_GT(v.Timer1.interval, 0);
+  Kohde& autot = ruudut.kohde(KohdeId::Autot);
+  App::get().runUntil([&] { return v.Timer1.interval == 0; });
+  EXPECT_EQ(autot.left, KohdePerilla);
+  // Without scrolling nothing moves, so the timer stops at its first tick.
+  t.Scrollaus = 0;
+  App::get().click(*v.Image[5]);
+  App::get().pause(0.1);
+  EXPECT_EQ(v.Timer1.interval, 0);
+  EXPECT_EQ(ruudut.kohde(KohdeId::Kisat).left, KohdeAlku);
+}
+
+TEST_F(ValikkoTest, AStillHubDrawsNoFrames) {
+  v.Timer1.setInterval(1);
+  App::get().pause(0.5);  // the first frames and the timer's last tick
+  const auto ennen = App::get().framesDrawn();
+  App::get().pause(10);
+  EXPECT_EQ(App::get().framesDrawn(), ennen);
+  // Moving the mouse over the background changes nothing drawn.
+  const PixelRect r = v.pixelRect();
+  App::get().mouseMove(r.x + 3, r.y + 250, 0);
+  App::get().mouseMove(r.x + 4, r.y + 251, 0);
+  App::get().pause(0.5);
+  EXPECT_EQ(App::get().framesDrawn(), ennen);
+  // A change of money is a frame.
+  t.Raha = 1;
+  App::get().doEvents();
+  App::get().pause(0.1);
+  EXPECT_GT(App::get().framesDrawn(), ennen);
 }
 
 TEST_F(ValikkoTest, EachButtonSlidesItsScreenInBesideTheHub) {

@@ -226,6 +226,42 @@ TEST_F(FormsTest, TimersFireAtTheirIntervalAndShortOnesOncePerFrame) {
   EXPECT_EQ(slowFired, before);
 }
 
+// The loop sleeps until its next deadline: a wait shorter than a millisecond
+// still sleeps one (a loop that returned at once spun on the event queue until
+// the deadline came), and a longer one is never cut short.
+TEST(LoopSleep, WaitsAreRoundedUpToWholeMilliseconds) {
+  const struct {
+    double seconds;
+    int ms;
+  } cases[] = {{-0.01, 0}, {0, 0},         {0.0001, 1},  {0.0005, 1}, {0.001, 1},
+               {0.0011, 2}, {1.0 / 60, 17}, {0.0199, 20}, {0.25, 250}};
+  for (const auto& c : cases) EXPECT_EQ(sleepMilliseconds(c.seconds), c.ms) << c.seconds;
+}
+
+// Code that keeps a control in step with data (the hub's money) runs on
+// every round in which something may have changed, and on no other.
+TEST_F(FormsTest, RefreshRunsOnRoundsThatMayHaveChangedSomething) {
+  Form f("Seuraaja");
+  auto& l = f.add<Label>("Raha");
+  int arvo = 1, kierroksia = 0;
+  f.onRefresh = [&] {
+    ++kierroksia;
+    l.caption = std::to_string(arvo);
+  };
+  f.show();
+  App::get().doEvents();
+  EXPECT_EQ(l.caption, "1");
+  App::get().pause(0.3);
+  const int still = kierroksia;
+  App::get().pause(5);
+  EXPECT_LE(kierroksia - still, 1) << "a still screen runs no refresh";
+  arvo = 2;
+  App::get().keyDown(keys::Space, 0);
+  App::get().keyUp(keys::Space, 0);
+  App::get().pause(0.05);
+  EXPECT_EQ(l.caption, "2");
+}
+
 // One screen starts the timer of another that was never loaded or shown (the
 // dealer sliding in a garage screen by the garage hub's timer): it runs, and
 // stops when its form is unloaded.
