@@ -1,5 +1,6 @@
 // The hub: its labels, the slide-in of the destinations, the hidden words and
 // quitting.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -120,6 +121,30 @@ TEST_F(ValikkoTest, EachButtonSlidesItsScreenInBesideTheHub) {
     EXPECT_EQ(liukuPerille(k), 18);
     EXPECT_EQ(k.left, KohdePerilla);
   }
+}
+
+// A career opened from the saved games has loaded no backgrounds: the hub
+// loads each when its screen opens, after the screen has cleared its
+// drawing. The background must show, not the cleared drawing's black.
+TEST_F(ValikkoTest, ABackgroundLoadedOnOpeningShowsThroughTheDrawing) {
+  Kohde& tek = ruudut.kohde(KohdeId::Tek);
+  ASSERT_TRUE(tek.picture.empty());
+  App::get().click(*v.Image[1]);
+  ASSERT_FALSE(tek.picture.empty());
+  ASSERT_TRUE(tek.hasCanvas());
+  const SDL_Surface* kuva = tek.picture.surface();
+  const auto* lahde = static_cast<const std::uint32_t*>(kuva->pixels);
+  const std::uint32_t* piirros = tek.canvas().pixels();
+  const int leveys = tek.canvas().width();
+  int vertailtu = 0;
+  for (int y = 0; y < 600 && y < kuva->h; y += 37)
+    for (int x = 0; x < leveys && x < kuva->w; x += 41) {
+      const std::uint32_t odotettu = lahde[y * kuva->pitch / 4 + x] & 0xFFFFFF;
+      if (odotettu == 0) continue;
+      EXPECT_EQ(piirros[y * leveys + x] & 0xFFFFFF, odotettu) << x << "," << y;
+      if (++vertailtu > 20) return;
+    }
+  EXPECT_GT(vertailtu, 0) << "a background with no lit pixel proves nothing";
 }
 
 TEST_F(ValikkoTest, OpeningTheSameScreenAgainRestartsTheSlide) {
