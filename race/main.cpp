@@ -7,6 +7,7 @@
 #include "common/Ini.h"
 #include "common/Rnd.h"
 #include "platform/files.h"
+#include "platform/process.h"
 #include "platform/forms/forms.h"
 #include "race/Kisa.h"
 #include "race/KisaAanet.h"
@@ -38,6 +39,7 @@ int main() {
     files::removeStaleTemporaries("Data");
     forms::App& app = forms::App::get();
     app.init("kisa", "PELVANTO2_RACE_SCRIPT");  // its own script, apart from the career's
+    process::endWithParent();  // a race left behind by its career ends, writing its result
     rng().randomize();
 
     KisaÄänet sound(äänet());
