@@ -368,7 +368,9 @@ mode_t replacementMode(const fs::path& path) {
   return usual;
 }
 
-std::string readBytes(const fs::path& path) {
+std::string readBytes(const fs::path& path) { return readBytes(path, kMaxFileSize + 1); }
+
+std::string readBytes(const fs::path& path, std::size_t limit) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer; whatever is not a
   // regular file is refused before a byte is read.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -383,10 +385,10 @@ std::string readBytes(const fs::path& path) {
   if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize)
     throw Fault(fault::BadFileName, path.string());
   std::string data;
-  data.reserve(static_cast<std::size_t>(st.st_size));
+  data.reserve(std::min(static_cast<std::size_t>(st.st_size), limit));
   char buf[65536];
-  for (;;) {
-    ssize_t got = ::read(fd, buf, sizeof buf);
+  while (data.size() < limit) {
+    ssize_t got = ::read(fd, buf, std::min(sizeof buf, limit - data.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw Fault(fault::PathFileAccess, path.string());
     if (got == 0) break;

@@ -90,6 +90,9 @@ inline constexpr std::uintmax_t kMaxFileSize = 64u << 20;
 // missing); a folder or an unreadable file: Fault 75; a device, a FIFO or a
 // socket (never waited on) or a file over kMaxFileSize: Fault 52.
 std::string readBytes(const fs::path& path);
+// The first `limit` bytes of the file (all of it when shorter), with the same
+// checks and faults: what a header check needs, without reading the rest.
+std::string readBytes(const fs::path& path, std::size_t limit);
 // Lines of a text file, decoded to UTF-8; CR LF, LF and lone CR all end a line.
 // A final line without a line end counts; an empty file has no lines.
 std::vector<std::string> readLines(const fs::path& path);
