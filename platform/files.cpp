@@ -253,11 +253,16 @@ std::vector<std::string> listFiles(std::string_view designDir, std::string_view 
     std::string name = entry.path().filename().string();
     if (entry.is_regular_file(ec) && matchesPattern(name, pattern)) names.push_back(name);
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    std::string fa = foldCase(a), fb = foldCase(b);
-    return fa != fb ? fa < fb : a < b;
-  });
+  sortNames(names);
   return names;
+}
+
+void sortNames(std::vector<std::string>& names) {
+  std::vector<std::pair<std::string, std::string>> keyed;
+  keyed.reserve(names.size());
+  for (std::string& n : names) keyed.emplace_back(foldCase(n), std::move(n));
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t i = 0; i < keyed.size(); ++i) names[i] = std::move(keyed[i].second);
 }
 
 int removeStaleTemporaries(std::string_view designDir) {

@@ -62,6 +62,9 @@ bool isDirectory(std::string_view designPath);
 // Files of a folder whose names match the pattern, sorted case-insensitively,
 // names only (like a file list box). A missing folder throws Fault 76.
 std::vector<std::string> listFiles(std::string_view designDir, std::string_view pattern = "*");
+// Sorts names as the folder lists show them: by the case-folded name, then
+// byte for byte; each name's key is made once.
+void sortNames(std::vector<std::string>& names);
 
 // Removes what an interrupted replacement (see writeBytes) left in a folder:
 // hidden ".<name>.XXXXXX" files. Programs call it at start for the folders

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "tests/support/ScratchDir.h"
 #include "tests/support/Screens.h"
 
 using namespace forms;
@@ -224,6 +225,25 @@ TEST_F(FormsTest, TimersFireAtTheirIntervalAndShortOnesOncePerFrame) {
   const int before = slowFired;
   App::get().pause(0.25);
   EXPECT_EQ(slowFired, before);
+}
+
+// The saves list: names in case-folded order (byte order between names that
+// fold alike), each file once however many of the patterns it matches.
+TEST_F(FormsTest, AFileListSortsCaseFoldedAndListsEachNameOnce) {
+  ScratchDir dir;
+  InstallDirAt asennus(dir.path());
+  for (const char* nimi : {"b.sav", "A.sav", "a.sav", "Ä.sav", "c.SAV", "muistio.txt", "B.dat"})
+    dir.write(std::string("Data/tilanteet/") + nimi, "x");
+  Form f("Tallennukset");
+  auto& lista = f.add<FileList>("File");
+  lista.path = "Data\\tilanteet";
+  lista.pattern = "*.sav";
+  lista.refresh();
+  EXPECT_EQ(lista.items(), (std::vector<std::string>{"A.sav", "a.sav", "b.sav", "c.SAV", "Ä.sav"}));
+  lista.pattern = "*.sav;*.SAV;*.txt";
+  lista.refresh();
+  EXPECT_EQ(lista.items(), (std::vector<std::string>{"A.sav", "a.sav", "b.sav", "c.SAV", "muistio.txt", "Ä.sav"}));
+  EXPECT_EQ(lista.listIndex(), -1);
 }
 
 // The loop sleeps until its next deadline: a wait shorter than a millisecond
