@@ -7,6 +7,10 @@
 #
 #   bench/idle-cpu.sh [SCREEN-REGEX]   (needs a built build/game, or GAME=folder; runs under Xvfb)
 #
+# The last row is no still screen: a race running (throttle held, second
+# gear), for comparing a window with full screen: WINDOWED=0 runs the
+# programs full screen, XSCREEN=1920x1080x24 sets the Xvfb screen.
+#
 # MUSIC=off switches the career's music off in the copy measured: a playing
 # piece is decoded and mixed all the time, which is work, not idling.
 #
@@ -30,12 +34,12 @@ cc -O2 "$root/bench/idle_floor.c" $(pkg-config --cflags --libs sdl2) -o "$work/f
 if [ -z "${DISPLAY:-}" ]; then
   n=90
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 "${XSCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   export DISPLAY=":$n"
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 fi
-export ALSOFT_DRIVERS=null PELVANTO2_WINDOWED=1 SDL_VIDEODRIVER=x11
+export ALSOFT_DRIVERS=null PELVANTO2_WINDOWED=${WINDOWED:-1} SDL_VIDEODRIVER=x11
 
 # A race order for the race program (a test drive, so no opponent picture).
 data="$work/game/Data"
@@ -94,4 +98,6 @@ measure "race countdown (Kisa)" "$race" "$data/kisa" "waitfor Kisa" "wait 300"
 measure "race at green, engine off (Kisa)" "$race" "$data/kisa" "waitfor Kisa" "wait 7000"
 measure "race results board (Taulu)" "$race" "$data/kisa" "waitfor Kisa" "down Up" \
   "wait 5700" "down Space" "wait 100" "up Space" "waitfor Taulu 60000" "up Up" "wait 500"
+measure "race running (Kisa)" "$race" "$data/kisa" "waitfor Kisa" "down Up" "wait 5700" "down Space" \
+  "wait 100" "up Space"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
