@@ -383,6 +383,38 @@ TEST_F(FormsTest, MaskAndImageLeaveTheBackgroundAroundTheShape) {
   EXPECT_EQ(c.point(3, 0), rgb(0, 0, 0));
 }
 
+// Sprites half off every edge: only the pixels inside both the canvas and
+// the picture change, each by the mask rule.
+TEST_F(FormsTest, MaskRulesClipAtEveryEdge) {
+  Picture sprite = Picture::filled(3, 3, colors::Black);
+  auto* sp = static_cast<Uint32*>(sprite.surface()->pixels);
+  const int pitch = sprite.surface()->pitch / 4;
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) sp[y * pitch + x] = 0xFF000000u | Uint32(0x111111 * (1 + x + 3 * y));
+  const struct {
+    int x, y;
+  } paikat[] = {{-2, -1}, {5, 3}, {-3, 0}, {7, 5}, {2, 2}, {-1, 4}, {6, -2}};
+  for (Rop rop : {Rop::And, Rop::Or})
+    for (const auto& p : paikat) {
+      Canvas c;
+      c.resize(7, 5);
+      c.clear(rgb(0x5A, 0xC3, 0x3C));
+      c.paint(sprite, p.x, p.y, rop);
+      for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+          const Color pohja = rgb(0x5A, 0xC3, 0x3C);
+          const int sx = x - p.x, sy = y - p.y;
+          Color odotettu = pohja;
+          if (sx >= 0 && sx < 3 && sy >= 0 && sy < 3) {
+            const Color k = rgb(int(sp[sy * pitch + sx] >> 16 & 255), int(sp[sy * pitch + sx] >> 8 & 255),
+                                int(sp[sy * pitch + sx] & 255));
+            odotettu = rop == Rop::And ? (pohja & k) : (pohja | k);
+          }
+          EXPECT_EQ(c.point(x, y), odotettu) << int(rop) << " at " << p.x << "," << p.y << " pixel " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(FormsTest, FormsReachTheScreenAtTheirPlaceInPositionUnits) {
   Form f("Screen");
   f.backColor = rgb(10, 20, 30);
