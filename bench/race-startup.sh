@@ -3,14 +3,14 @@
 # drawn race frame (the input script quits right after it), against a bare SDL
 # program that opens a window and draws one frame. Prints both medians.
 #
-#   bench/race-startup.sh [runs]          (default 15; needs a built build/game)
+#   bench/race-startup.sh [runs]          (default 15; needs a built build/game, or GAME=folder)
 #
 # Runs with the offscreen video driver unless SDL_VIDEODRIVER is set (run it
 # under xvfb-run with SDL_VIDEODRIVER=x11 to include a real X server).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
-game="$root/build/game"
+game=${GAME:-$root/build/game}
 [ -x "$game/Data/kisa" ] || { echo "build the game first (cmake --build build)"; exit 1; }
 
 work=$(mktemp -d)

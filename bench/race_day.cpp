@@ -44,7 +44,8 @@ class Asennus {
     polku_ = malli;
     fs::create_directories(polku_ / "Data" / "nimet");
     files::setInstallDir(polku_);
-    for (int s = 0; s < SarjojenMaara; ++s) kirjoitaRosteri(s, sarja(s));
+    // Spelled as a new career's draw writes them ("d3Nimet.div").
+    for (int s = 0; s < SarjojenMaara; ++s) kirjoitaRosteri(s, sarja(s), true);
   }
   ~Asennus() {
     std::error_code ec;

@@ -17,7 +17,12 @@ Kohde::Kohde(Ruudut& r, KohdeId id)
 }
 
 void Kohde::lataaTausta() {
-  if (!tausta_.empty()) picture = forms::LoadPicture(tausta_);
+  if (tausta_.empty()) return;
+  picture = forms::LoadPicture(tausta_);
+  // A drawing cleared before the background came (opening a screen clears
+  // it first) would cover the picture with the back colour: the cleared
+  // drawing is made again, now over the picture.
+  if (hasCanvas()) cls();
 }
 
 void Kohde::lataaTaustaJosPuuttuu() {

@@ -1,6 +1,7 @@
 #include "common/CarFiles.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "common/PrintFormReader.h"
 #include "common/Guard.h"
@@ -42,6 +43,8 @@ std::string autonTiedotPolku(std::string_view nimi) {
 
 std::vector<std::string> autoLista(std::vector<std::string>* ohitetut) {
   std::vector<std::string> autot;
+  // Each name's case-folded key made once: the list grows linearly.
+  std::unordered_set<std::string> avaimet;
   for (const std::string& tiedosto : files::listFiles("Autot", "*.car")) {
     std::string nimi = tiedosto.substr(0, tiedosto.find('.'));
     // The name goes into the rosters and the saved games as one line of
@@ -50,9 +53,7 @@ std::vector<std::string> autoLista(std::vector<std::string>* ohitetut) {
       if (ohitetut) ohitetut->push_back(naytettavaNimi(nimi));
       continue;
     }
-    bool jo = false;
-    for (const auto& a : autot) jo = jo || files::sameName(a, nimi);
-    if (!jo) autot.push_back(std::move(nimi));
+    if (avaimet.insert(files::foldCase(nimi)).second) autot.push_back(std::move(nimi));
   }
   return autot;
 }

@@ -281,11 +281,16 @@ std::vector<std::string> listFiles(std::string_view designDir, std::string_view 
     std::string name = entry.path().filename().string();
     if (entry.is_regular_file(ec) && matchesPattern(name, pattern)) names.push_back(name);
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    std::string fa = foldCase(a), fb = foldCase(b);
-    return fa != fb ? fa < fb : a < b;
-  });
+  sortNames(names);
   return names;
+}
+
+void sortNames(std::vector<std::string>& names) {
+  std::vector<std::pair<std::string, std::string>> keyed;
+  keyed.reserve(names.size());
+  for (std::string& n : names) keyed.emplace_back(foldCase(n), std::move(n));
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t i = 0; i < keyed.size(); ++i) names[i] = std::move(keyed[i].second);
 }
 
 int removeStaleTemporaries(std::string_view designDir) {
@@ -396,7 +401,9 @@ mode_t replacementMode(const fs::path& path) {
   return usual;
 }
 
-std::string readBytes(const fs::path& path) {
+std::string readBytes(const fs::path& path) { return readBytes(path, kMaxFileSize + 1); }
+
+std::string readBytes(const fs::path& path, std::size_t limit) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer; whatever is not a
   // regular file is refused before a byte is read.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -411,10 +418,10 @@ std::string readBytes(const fs::path& path) {
   if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize)
     throw Fault(fault::BadFileName, path.string(), "luku");
   std::string data;
-  data.reserve(static_cast<std::size_t>(st.st_size));
+  data.reserve(std::min(static_cast<std::size_t>(st.st_size), limit));
   char buf[65536];
-  for (;;) {
-    ssize_t got = ::read(fd, buf, sizeof buf);
+  while (data.size() < limit) {
+    ssize_t got = ::read(fd, buf, std::min(sizeof buf, limit - data.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw Fault(fault::PathFileAccess, path.string(), "luku");
     if (got == 0) break;

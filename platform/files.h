@@ -77,6 +77,9 @@ bool isDirectory(std::string_view designPath);
 // Files of a folder whose names match the pattern, sorted case-insensitively,
 // names only (like a file list box). A missing folder throws Fault 76.
 std::vector<std::string> listFiles(std::string_view designDir, std::string_view pattern = "*");
+// Sorts names as the folder lists show them: by the case-folded name, then
+// byte for byte; each name's key is made once.
+void sortNames(std::vector<std::string>& names);
 
 // Removes what an interrupted replacement (see writeBytes) left in a folder:
 // hidden ".<name>.XXXXXX" files. Programs call it at start for the folders
@@ -105,6 +108,9 @@ inline constexpr std::uintmax_t kMaxFileSize = 64u << 20;
 // missing); a folder or an unreadable file: Fault 75; a device, a FIFO or a
 // socket (never waited on) or a file over kMaxFileSize: Fault 52.
 std::string readBytes(const fs::path& path);
+// The first `limit` bytes of the file (all of it when shorter), with the same
+// checks and faults: what a header check needs, without reading the rest.
+std::string readBytes(const fs::path& path, std::size_t limit);
 // Lines of a text file, decoded to UTF-8; CR LF, LF and lone CR all end a line.
 // A final line without a line end counts; an empty file has no lines.
 std::vector<std::string> readLines(const fs::path& path);

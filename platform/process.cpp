@@ -1,6 +1,8 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -54,6 +56,13 @@ Child start(const std::filesystem::path& path, const std::vector<std::string>& a
   auto running = std::make_shared<std::atomic<bool>>(true);
   reapLater(pid, running);
   return Child(running);
+}
+
+void endWithParent() {
+  const pid_t parent = ::getppid();
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+  // The parent may have ended before the request was in place.
+  if (::getppid() != parent) ::raise(SIGTERM);
 }
 
 namespace {

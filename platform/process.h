@@ -29,6 +29,12 @@ class Child {
 // reaped automatically, so none is left behind as a zombie.
 Child start(const std::filesystem::path& path, const std::vector<std::string>& args = {});
 
+// Ends this program (with SIGTERM, which the programs take as a request to
+// close) when the process that started it ends, however that ends: a race
+// never outlives the career that started it. Sent at once when that process
+// has already gone. Call it once the program handles SIGTERM.
+void endWithParent();
+
 // Takes an exclusive lock on the file at `path` (made when missing) and holds
 // it for the rest of the process: one program per data folder. The system
 // lets go of it when the process ends, however it ends, so a lock left by a

@@ -271,7 +271,8 @@ void Kisa::syncScene() {
     o_.raita[i]->picture = o_.r[sc.ownMarkPair - 1][i]->picture;
     o_.raita[i + 2]->picture = o_.r[sc.opponentMarkPair - 1][i]->picture;
   }
-  App::get().invalidate();
+  // No frame asked for here: the loop compares what the controls and the
+  // canvas show with the last frame, so a still scene costs none.
 }
 
 // ---- RaceHost ------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "common/Rnd.h"
 #include "platform/files.h"
 #include "platform/forms/Startup.h"
+#include "platform/process.h"
 #include "platform/forms/forms.h"
 #include "race/Kisa.h"
 #include "race/KisaAanet.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     // Its own script, apart from the career's. Without a window the career
     // still gets a result (the end hook's lost race).
     if (!startup::openWindow("kisa", "PELVANTO2_RACE_SCRIPT")) forms::endProgram(1);
+    process::endWithParent();  // a race left behind by its career ends, writing its result
     rng().randomize();
 
     KisaÄänet sound(äänet());

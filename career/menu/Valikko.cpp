@@ -90,6 +90,7 @@ Valikko::Valikko(Ruudut& ruudut)
   onMouseMove = [this](int, int, double, double) { korostukset_.palauta(); };
   onClick = [this] { SuljeNakymat(); };
   Timer1.onTimer = [this] { tick(); };
+  onRefresh = [this] { paivitaTekstit(); };
 }
 
 void Valikko::lataaKuvat(Guard& g) {
@@ -97,17 +98,29 @@ void Valikko::lataaKuvat(Guard& g) {
     g.step([&] { Image[i]->setPicture(LoadPicture(std::string("kuvat\\napit\\") + valikonKohteet[i].kuva + ".jpg")); });
 }
 
-void Valikko::tick() {
+void Valikko::paivitaTekstit() {
   asetaJosEri(Rahaz, printform::shownSingle(t_.Raha));
   asetaJosEri(*Päiväys[0], std::to_string(t_.Kuukausi));
   asetaJosEri(*Päiväys[1], std::to_string(t_.Vuosi));
   asetaJosEri(*Päiväys[2], t_.Vuodenaika);
-  if (!avattu_) return;
-  Kohde& k = ruudut_.kohde(*avattu_);
-  if (!k.visible() || k.left >= KohdePerilla) return;
-  k.left = liukuAskel(k.left, t_.Scrollaus);
+}
+
+void Valikko::tick() {
+  paivitaTekstit();
+  Kohde* k = avattu_ ? &ruudut_.kohde(*avattu_) : nullptr;
+  // A timer with nothing to move stops: a still hub costs no ticks.
+  const bool liikkuu =
+      k && k->visible() && k->left < KohdePerilla && liukuAskel(k->left, t_.Scrollaus) != k->left;
+  if (!liikkuu) {
+    Timer1.setInterval(0);
+    return;
+  }
+  k->left = liukuAskel(k->left, t_.Scrollaus);
   App::get().invalidate();
-  if (k.left >= KohdePerilla) k.perilla();
+  if (k->left >= KohdePerilla) {
+    Timer1.setInterval(0);
+    k->perilla();
+  }
 }
 
 void Valikko::SuljeNakymat() {
@@ -125,6 +138,7 @@ void Valikko::avaa(int nro) {
   SuljeNakymat();
   k.show();
   k.avattu();
+  Timer1.setInterval(1);  // the slide-in
   setFocus();
   if (äänet().asetukset.ValikkoAanet) äänet().Wav_Liuku();
 }

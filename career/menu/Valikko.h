@@ -1,8 +1,9 @@
 #pragma once
 // The hub: a narrow panel on the left edge with the money, the date, seven
 // picture buttons that slide their screens in beside it, the next music
-// track and quitting. Its timer keeps the labels in step with the career
-// record and moves the opened screen to its place.
+// track and quitting. Its labels follow the career record on every loop round
+// that may have changed it; its timer runs while an opened screen slides to
+// its place.
 #include <optional>
 #include <string>
 
@@ -25,8 +26,11 @@ class Valikko : public forms::Form {
   void avaa(int nro);
   // Hides every destination screen.
   void SuljeNakymat();
-  // One tick of the timer: the labels, then the slide of the opened screen.
+  // One tick of the timer: the labels, then the slide of the opened screen;
+  // the timer stops once nothing is left to move.
   void tick();
+  // The money and date labels from the career record, each only when it differs.
+  void paivitaTekstit();
   void salasana();
   void lopeta();
   void lataaKuvat(Guard& g);

@@ -17,8 +17,11 @@ namespace {
 constexpr const char* paatteet[4] = {"nimet.div", "pisteet.div", "autot.div", "hpt.div"};
 constexpr const char* isotPaatteet[4] = {"Nimet.div", "Pisteet.div", "Autot.div", "Hpt.div"};
 
+// Asked for by the spelling the files are written under ("d3Nimet.div"), so
+// that a roster is found by its exact name; the case-insensitive search of
+// the folder is left for files from elsewhere.
 std::string polkuAvaimella(std::string_view avain, int sarake) {
-  return "Data\\nimet\\" + std::string(avain) + paatteet[sarake];
+  return "Data\\nimet\\" + std::string(avain) + isotPaatteet[sarake];
 }
 
 // The file the readers find when there is one under any case, so that with

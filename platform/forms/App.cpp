@@ -59,16 +59,22 @@ void App::setTestClock(bool on) {
   testClock_ = on;
 }
 
+int sleepMilliseconds(double seconds) {
+  if (!(seconds > 0)) return 0;
+  return int(std::ceil(seconds * 1000 - 1e-9));
+}
+
 void App::sleepUntil(double until) {
   const double now = clock();
   if (testClock_) {
     testNow_ = std::max(until, now + 0.0005);
     return;
   }
-  const double wait = until - now;
-  if (wait <= 0.0005) return;
-  if (window_) SDL_WaitEventTimeout(nullptr, std::max(1, int(wait * 1000)));
-  else SDL_Delay(std::max(1, int(wait * 1000)));
+  const int ms = sleepMilliseconds(until - now);
+  if (ms == 0) return;
+  // Wakes at the deadline or at the first event, whichever comes first.
+  if (window_) SDL_WaitEventTimeout(nullptr, ms);
+  else SDL_Delay(Uint32(ms));
 }
 
 namespace {
@@ -253,11 +259,18 @@ void App::pump() {
   fireTimers();
   if (script_) script_->step();
   updateTooltip();
+  if (dirty_ || maybeChanged_) refreshForms();
   if (window_ && !dirty_ && maybeChanged_) {
     maybeChanged_ = false;
     dirty_ = appearance(forms_) != shownLook_;
   }
   if (window_ && dirty_ && clock() - lastFrame_ >= FramePeriod * 0.9) redraw();
+}
+
+void App::refreshForms() {
+  const auto snapshot = forms_;
+  for (Form* f : snapshot)
+    if (f->onRefresh && std::find(forms_.begin(), forms_.end(), f) != forms_.end()) f->onRefresh();
 }
 
 double App::nextWakeup() const {
@@ -353,6 +366,7 @@ void App::redraw() {
   drawFrame();
   present();
   lastFrame_ = clock();
+  ++framesDrawn_;
   dirty_ = false;
   maybeChanged_ = false;
   shownLook_ = appearance(forms_);
@@ -572,10 +586,13 @@ void App::mouseMove(int px, int py, int buttonState) {
   if (c != hover_) {
     hover_ = c;
     hoverSince_ = clock();
+    if (tooltipShown_) dirty_ = true;  // the tooltip goes
     tooltipShown_ = false;
     if (window_) SDL_SetCursor(systemCursor(c ? c->mousePointer : f ? f->mousePointer : MousePointer::Default));
-    dirty_ = true;
   }
+  // A move changes the screen only through its handlers (hover fonts): the
+  // loop compares what is shown before it draws a frame.
+  maybeChanged_ = true;
   if (!f || !f->enabled) return;
   relative(*f, c, px, py, x, y);
   if (c) {
@@ -583,7 +600,6 @@ void App::mouseMove(int px, int py, int buttonState) {
   } else if (f->onMouseMove) {
     f->onMouseMove(b, shift, x, y);
   }
-  dirty_ = true;
 }
 
 void App::mouseButton(int px, int py, int button, bool down, int clicks) {

@@ -28,6 +28,11 @@ class Control;
 class Timer;
 class Script;
 
+// Whole milliseconds to sleep for `seconds`, rounded up: a wait of a
+// fraction of a millisecond still sleeps, so the loop never spins towards a
+// deadline; 0 once the deadline has passed.
+int sleepMilliseconds(double seconds);
+
 class App {
  public:
   static App& get();
@@ -73,6 +78,8 @@ class App {
   // Draw and present now (a frame is otherwise drawn at most at the display rate).
   void redraw();
   void invalidate() { dirty_ = true; }
+  // Frames drawn and presented since the program started (tests, benches).
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
 
   // ---- the screen ------------------------------------------------------------------
   bool saveScreenshot(const std::filesystem::path& png);
@@ -125,6 +132,7 @@ class App {
   void present();
   Form* formAt(int px, int py) const;
   void updateTooltip();
+  void refreshForms();
   void toCanvas(int wx, int wy, int& cx, int& cy) const;
 
   std::string title_;
@@ -147,6 +155,7 @@ class App {
   bool maybeChanged_ = false;
   std::uint64_t shownLook_ = 0;
   double lastFrame_ = -1;
+  std::uint64_t framesDrawn_ = 0;
   bool held_[256] = {};
   Script* script_ = nullptr;
   Control* popup_ = nullptr;

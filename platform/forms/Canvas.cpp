@@ -80,15 +80,25 @@ void Canvas::blend(std::uint32_t& dst, std::uint32_t src, Rop rop) {
 void Canvas::paintPart(const Picture& pic, int sx, int sy, int w, int h, int x, int y, Rop rop) {
   SDL_Surface* s = pic.surface();
   if (!s) return;
+  // The columns inside both the canvas and the picture, worked out once:
+  // each row is then one run, and the mask rules (the crowd's thousands of
+  // sprites) a plain loop the compiler can widen.
+  const int c0 = std::max({0, -x, -sx}), c1 = std::min({w, w_ - x, s->w - sx});
   SDL_LockSurface(s);
-  for (int row = 0; row < h; ++row) {
+  for (int row = 0; row < h && c0 < c1; ++row) {
     int ty = y + row, fy = sy + row;
     if (ty < 0 || ty >= h_ || fy < 0 || fy >= s->h) continue;
     auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + fy * s->pitch);
-    for (int col = 0; col < w; ++col) {
-      int tx = x + col, fx = sx + col;
-      if (tx < 0 || tx >= w_ || fx < 0 || fx >= s->w) continue;
-      blend(px_[std::size_t(ty) * w_ + tx], src[fx], rop);
+    std::uint32_t* dst = px_.data() + std::size_t(ty) * w_;
+    switch (rop) {
+      case Rop::And:
+        for (int col = c0; col < c1; ++col) dst[x + col] = (dst[x + col] & src[sx + col]) | 0xFF000000u;
+        break;
+      case Rop::Or:
+        for (int col = c0; col < c1; ++col) dst[x + col] = (dst[x + col] | src[sx + col]) | 0xFF000000u;
+        break;
+      default:
+        for (int col = c0; col < c1; ++col) blend(dst[x + col], src[sx + col], rop);
     }
   }
   SDL_UnlockSurface(s);

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/files.h"
 #include "platform/forms/App.h"
@@ -169,20 +170,21 @@ void ListBox::keyDown(int keyCode, int) {
 // ---- FileList ----------------------------------------------------------------------------
 
 void FileList::refresh() {
+  // The same name found by two patterns is listed once.
   std::vector<std::string> names;
+  std::unordered_set<std::string> seen;
   std::size_t start = 0;
   std::string_view pats = pattern;
   for (;;) {
     std::size_t semi = pats.find(';', start);
     auto one = pats.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start);
     for (auto& n : files::listFiles(path, one))
-      if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+      if (seen.insert(n).second) names.push_back(std::move(n));
     if (semi == std::string_view::npos) break;
     start = semi + 1;
   }
-  std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) { return files::foldCase(a) < files::foldCase(b); });
-  items_ = names;
+  if (pats.find(';') != std::string_view::npos) files::sortNames(names);
+  items_ = std::move(names);
   data_.assign(items_.size(), 0);
   index_ = -1;
   topIndex = 0;

@@ -87,6 +87,11 @@ class Form : public DrawSurface {
   MouseHandler onMouseDown, onMouseUp, onMouseMove;
   KeyHandler onKeyDown, onKeyUp;
   KeyPressHandler onKeyPress;
+  // Runs on every round of the loop in which something may have changed (an
+  // event, a timer, a procedure doing events), before the loop decides on a
+  // frame: a control kept in step with data that any screen may change (the
+  // hub's money) follows it here, with no timer polling a still screen.
+  ClickHandler onRefresh;
 
   // ---- used by the window system ---------------------------------------------
   PixelRect pixelRect() const;    // outer rectangle on the screen

@@ -54,7 +54,14 @@ Picture Picture::fromSurface(SDL_Surface* s) {
 Picture Picture::load(const std::filesystem::path& path, pictures::Size max) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) throw Fault(fault::FileNotFound, path.string());
-  return fromBytes(files::readBytes(path), path.string(), max);
+  // A header that claims too large a picture is refused before the rest of
+  // the file is read: a giant file then costs no memory. A header past the
+  // first bytes (a JPEG with long metadata) is judged on the whole file.
+  constexpr std::size_t HeaderBytes = 64 * 1024;
+  std::string bytes = files::readBytes(path, HeaderBytes);
+  if (pictures::headerSize(bytes) && !pictures::fits(bytes, max)) throw Fault(fault::InvalidPicture, path.string());
+  if (bytes.size() == HeaderBytes) bytes = files::readBytes(path);
+  return fromBytes(bytes, path.string(), max);
 }
 
 Picture Picture::fromBytes(std::string_view bytes, const std::string& name, pictures::Size max) {

@@ -89,4 +89,37 @@ TEST(PictureHeader, AGiantHeaderIsRefusedBeforeDecoding) {
   EXPECT_EQ(faultOf([&] { Picture::load(dir / "puuttuu.jpg"); }), fault::FileNotFound);
 }
 
+// Bytes this process has read from files so far (/proc/self/io).
+long long bytesRead() {
+  std::ifstream in("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (in >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
+}
+
+// A file of 48 MB whose header claims a giant picture is refused after its
+// first bytes: the rest is never read into memory. A picture larger than
+// that first read still loads whole.
+TEST(PictureHeader, AGiantFileIsRefusedOnItsHeaderAlone) {
+  initScreens();
+  ScratchDir dir;
+  const auto path = dir.write("iso.bmp", bmpHeader(30000, 30000));
+  std::filesystem::resize_file(path, 48u << 20);
+  const long long before = bytesRead();
+  ASSERT_GE(before, 0);
+  EXPECT_EQ(faultOf([&] { Picture::load(path); }), fault::InvalidPicture);
+  EXPECT_LT(bytesRead() - before, 1 << 20);
+
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 150, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 10, 200, 30));
+  ASSERT_EQ(SDL_SaveBMP(s, (dir / "iso.bmp").c_str()), 0);  // 90 KB, more than the header read
+  SDL_FreeSurface(s);
+  const Picture p = Picture::load(dir / "iso.bmp");
+  ASSERT_EQ(p.height(), 150);
+  const auto* px = static_cast<const std::uint32_t*>(p.surface()->pixels);
+  EXPECT_EQ(px[199] & 0xFFFFFF, 0x0AC81Eu) << "the top row, the file's last bytes, was read";
+}
+
 }  // namespace

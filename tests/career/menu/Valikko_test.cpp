@@ -1,5 +1,6 @@
 // The hub: its labels, the slide-in of the destinations, the hidden words and
 // quitting.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -40,25 +41,62 @@ struct ValikkoTest : ::testing::Test {
   }
 };
 
-TEST_F(ValikkoTest, LabelsFollowTheRecordWithinOneTick) {
+TEST_F(ValikkoTest, LabelsFollowTheRecordOnTheNextRoundOfTheLoop) {
   v.Timer1.setInterval(1);
   App::get().pause(0.1);
   EXPECT_EQ(v.Rahaz.caption, "10000");
   EXPECT_EQ(v.Päiväys[0]->caption, "5");
   EXPECT_EQ(v.Päiväys[1]->caption, "1990");
   EXPECT_EQ(v.Päiväys[2]->caption, "Kevät");
-  int tickeja = 0;
-  auto laskuri = v.Timer1.onTimer;
-  v.Timer1.onTimer = [&] {
-    laskuri();
-    ++tickeja;
-  };
+  // Changed by another screen while the hub's timer is not running: the
+  // round that ran that screen's code shows it.
+  ASSERT_EQ(v.Timer1.interval, 0);
   t.Raha = 12345.5f;
   t.Kuukausi = 6;
-  App::get().runUntil([&] { return tickeja >= 1; });
+  App::get().doEvents();
   EXPECT_EQ(v.Rahaz.caption, "12345,5");
   EXPECT_EQ(v.Päiväys[0]->caption, "6");
-  v.Timer1.setInterval(0);
+  // A click anywhere runs its handler in a round of its own.
+  t.Raha = 500;
+  App::get().click(v.Label3);
+  App::get().doEvents();
+  EXPECT_EQ(v.Rahaz.caption, "500");
+}
+
+TEST_F(ValikkoTest, TheTimerRunsOnlyWhileAScreenSlides) {
+  v.Timer1.setInterval(1);  // as the career starts it
+  App::get().pause(0.1);
+  EXPECT_EQ(v.Timer1.interval, 0) << "nothing to move: the timer stops";
+  App::get().click(*v.Image[0]);
+  EXPECT_GT(v.Timer1.interval, 0);
+  Kohde& autot = ruudut.kohde(KohdeId::Autot);
+  App::get().runUntil([&] { return v.Timer1.interval == 0; });
+  EXPECT_EQ(autot.left, KohdePerilla);
+  // Without scrolling nothing moves, so the timer stops at its first tick.
+  t.Scrollaus = 0;
+  App::get().click(*v.Image[5]);
+  App::get().pause(0.1);
+  EXPECT_EQ(v.Timer1.interval, 0);
+  EXPECT_EQ(ruudut.kohde(KohdeId::Kisat).left, KohdeAlku);
+}
+
+TEST_F(ValikkoTest, AStillHubDrawsNoFrames) {
+  v.Timer1.setInterval(1);
+  App::get().pause(0.5);  // the first frames and the timer's last tick
+  const auto ennen = App::get().framesDrawn();
+  App::get().pause(10);
+  EXPECT_EQ(App::get().framesDrawn(), ennen);
+  // Moving the mouse over the background changes nothing drawn.
+  const PixelRect r = v.pixelRect();
+  App::get().mouseMove(r.x + 3, r.y + 250, 0);
+  App::get().mouseMove(r.x + 4, r.y + 251, 0);
+  App::get().pause(0.5);
+  EXPECT_EQ(App::get().framesDrawn(), ennen);
+  // A change of money is a frame.
+  t.Raha = 1;
+  App::get().doEvents();
+  App::get().pause(0.1);
+  EXPECT_GT(App::get().framesDrawn(), ennen);
 }
 
 TEST_F(ValikkoTest, EachButtonSlidesItsScreenInBesideTheHub) {
@@ -83,6 +121,30 @@ TEST_F(ValikkoTest, EachButtonSlidesItsScreenInBesideTheHub) {
     EXPECT_EQ(liukuPerille(k), 18);
     EXPECT_EQ(k.left, KohdePerilla);
   }
+}
+
+// A career opened from the saved games has loaded no backgrounds: the hub
+// loads each when its screen opens, after the screen has cleared its
+// drawing. The background must show, not the cleared drawing's black.
+TEST_F(ValikkoTest, ABackgroundLoadedOnOpeningShowsThroughTheDrawing) {
+  Kohde& tek = ruudut.kohde(KohdeId::Tek);
+  ASSERT_TRUE(tek.picture.empty());
+  App::get().click(*v.Image[1]);
+  ASSERT_FALSE(tek.picture.empty());
+  ASSERT_TRUE(tek.hasCanvas());
+  const SDL_Surface* kuva = tek.picture.surface();
+  const auto* lahde = static_cast<const std::uint32_t*>(kuva->pixels);
+  const std::uint32_t* piirros = tek.canvas().pixels();
+  const int leveys = tek.canvas().width();
+  int vertailtu = 0;
+  for (int y = 0; y < 600 && y < kuva->h; y += 37)
+    for (int x = 0; x < leveys && x < kuva->w; x += 41) {
+      const std::uint32_t odotettu = lahde[y * kuva->pitch / 4 + x] & 0xFFFFFF;
+      if (odotettu == 0) continue;
+      EXPECT_EQ(piirros[y * leveys + x] & 0xFFFFFF, odotettu) << x << "," << y;
+      if (++vertailtu > 20) return;
+    }
+  EXPECT_GT(vertailtu, 0) << "a background with no lit pixel proves nothing";
 }
 
 TEST_F(ValikkoTest, OpeningTheSameScreenAgainRestartsTheSlide) {

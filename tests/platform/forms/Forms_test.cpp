@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms/Fonts.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/Screens.h"
 
 using namespace forms;
@@ -343,6 +344,61 @@ TEST_F(FormsTest, TimersFireAtTheirIntervalAndShortOnesOncePerFrame) {
   EXPECT_EQ(slowFired, before);
 }
 
+// The saves list: names in case-folded order (byte order between names that
+// fold alike), each file once however many of the patterns it matches.
+TEST_F(FormsTest, AFileListSortsCaseFoldedAndListsEachNameOnce) {
+  ScratchDir dir;
+  InstallDirAt asennus(dir.path());
+  for (const char* nimi : {"b.sav", "A.sav", "a.sav", "Ä.sav", "c.SAV", "muistio.txt", "B.dat"})
+    dir.write(std::string("Data/tilanteet/") + nimi, "x");
+  Form f("Tallennukset");
+  auto& lista = f.add<FileList>("File");
+  lista.path = "Data\\tilanteet";
+  lista.pattern = "*.sav";
+  lista.refresh();
+  EXPECT_EQ(lista.items(), (std::vector<std::string>{"A.sav", "a.sav", "b.sav", "c.SAV", "Ä.sav"}));
+  lista.pattern = "*.sav;*.SAV;*.txt";
+  lista.refresh();
+  EXPECT_EQ(lista.items(), (std::vector<std::string>{"A.sav", "a.sav", "b.sav", "c.SAV", "muistio.txt", "Ä.sav"}));
+  EXPECT_EQ(lista.listIndex(), -1);
+}
+
+// The loop sleeps until its next deadline: a wait shorter than a millisecond
+// still sleeps one (a loop that returned at once spun on the event queue until
+// the deadline came), and a longer one is never cut short.
+TEST(LoopSleep, WaitsAreRoundedUpToWholeMilliseconds) {
+  const struct {
+    double seconds;
+    int ms;
+  } cases[] = {{-0.01, 0}, {0, 0},         {0.0001, 1},  {0.0005, 1}, {0.001, 1},
+               {0.0011, 2}, {1.0 / 60, 17}, {0.0199, 20}, {0.25, 250}};
+  for (const auto& c : cases) EXPECT_EQ(sleepMilliseconds(c.seconds), c.ms) << c.seconds;
+}
+
+// Code that keeps a control in step with data (the hub's money) runs on
+// every round in which something may have changed, and on no other.
+TEST_F(FormsTest, RefreshRunsOnRoundsThatMayHaveChangedSomething) {
+  Form f("Seuraaja");
+  auto& l = f.add<Label>("Raha");
+  int arvo = 1, kierroksia = 0;
+  f.onRefresh = [&] {
+    ++kierroksia;
+    l.caption = std::to_string(arvo);
+  };
+  f.show();
+  App::get().doEvents();
+  EXPECT_EQ(l.caption, "1");
+  App::get().pause(0.3);
+  const int still = kierroksia;
+  App::get().pause(5);
+  EXPECT_LE(kierroksia - still, 1) << "a still screen runs no refresh";
+  arvo = 2;
+  App::get().keyDown(keys::Space, 0);
+  App::get().keyUp(keys::Space, 0);
+  App::get().pause(0.05);
+  EXPECT_EQ(l.caption, "2");
+}
+
 // One screen starts the timer of another that was never loaded or shown (the
 // dealer sliding in a garage screen by the garage hub's timer): it runs, and
 // stops when its form is unloaded.
@@ -442,6 +498,38 @@ TEST_F(FormsTest, MaskAndImageLeaveTheBackgroundAroundTheShape) {
   EXPECT_EQ(c.point(3, 0), rgb(0, 0, 200));
   c.paint(mask, 2, 0, Rop::And);  // clipped at the edge, no harm
   EXPECT_EQ(c.point(3, 0), rgb(0, 0, 0));
+}
+
+// Sprites half off every edge: only the pixels inside both the canvas and
+// the picture change, each by the mask rule.
+TEST_F(FormsTest, MaskRulesClipAtEveryEdge) {
+  Picture sprite = Picture::filled(3, 3, colors::Black);
+  auto* sp = static_cast<Uint32*>(sprite.surface()->pixels);
+  const int pitch = sprite.surface()->pitch / 4;
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) sp[y * pitch + x] = 0xFF000000u | Uint32(0x111111 * (1 + x + 3 * y));
+  const struct {
+    int x, y;
+  } paikat[] = {{-2, -1}, {5, 3}, {-3, 0}, {7, 5}, {2, 2}, {-1, 4}, {6, -2}};
+  for (Rop rop : {Rop::And, Rop::Or})
+    for (const auto& p : paikat) {
+      Canvas c;
+      c.resize(7, 5);
+      c.clear(rgb(0x5A, 0xC3, 0x3C));
+      c.paint(sprite, p.x, p.y, rop);
+      for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+          const Color pohja = rgb(0x5A, 0xC3, 0x3C);
+          const int sx = x - p.x, sy = y - p.y;
+          Color odotettu = pohja;
+          if (sx >= 0 && sx < 3 && sy >= 0 && sy < 3) {
+            const Color k = rgb(int(sp[sy * pitch + sx] >> 16 & 255), int(sp[sy * pitch + sx] >> 8 & 255),
+                                int(sp[sy * pitch + sx] & 255));
+            odotettu = rop == Rop::And ? (pohja & k) : (pohja | k);
+          }
+          EXPECT_EQ(c.point(x, y), odotettu) << int(rop) << " at " << p.x << "," << p.y << " pixel " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(FormsTest, FormsReachTheScreenAtTheirPlaceInPositionUnits) {
