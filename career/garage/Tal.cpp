@@ -4,6 +4,7 @@
 
 #include "career/KuvaNaytto.h"
 #include "career/Ruudut.h"
+#include "career/arvio/Arvio.h"
 #include "career/garage/Koeajo.h"
 #include "career/menu/Ilmotus.h"
 #include "career/model/Pelitilanne.h"
@@ -28,10 +29,10 @@ constexpr const char* vihkonKohdat[6] = {"Asenna Tekniikkaa",     "Autosi teknis
                                          "Säädöt",                "Testaa autoasi"};
 
 // The panel's captions, in the order of its values.
-constexpr const char* tiedotOtsakkeet[11] = {
+constexpr const char* tiedotOtsakkeet[Tal::TietoRiveja] = {
     "Tekniikka :",      "Vaihteita :",             "Max kierrokset :",    "Bensansaanti :",
     "HP ilman turboa:", "HP arvio turbon kanssa:", "Ahtopaineet :",       "Moottorin kestävyys:",
-    "Vaihteiston kestävyys:", "Turbon kestävys:",  "Renkaiden pito:"};
+    "Vaihteiston kestävyys:", "Turbon kestävys:",  "Renkaiden pito:",     "Arvioitu 1/4 maili:"};
 
 Label& musteella(Label& l, Control& paneeli) {
   l.setContainer(&paneeli);
@@ -97,13 +98,13 @@ void Tal::teeTiedot() {
   Tiedot.stretch = true;
   Tiedot.visible = false;
   Tiedotz = &musteella(teksti(*this, "Tiedotz", -1, 55 * Px, 14 * Px, 240 * Px, 24 * Px, 12), Tiedot);
-  for (int i = 0; i < 11; ++i) {
+  for (int i = 0; i < TietoRiveja; ++i) {
     const double y = (52 + 24 * i) * Px;
     musteella(teksti(*this, "TiedotOtsake", i, 55 * Px, y, 150 * Px, 20 * Px, 8), Tiedot).caption =
         tiedotOtsakkeet[i];
     Tieto[i] = &musteella(teksti(*this, "Tieto", i, 205 * Px, y, 90 * Px, 20 * Px, 8), Tiedot);
   }
-  musteella(nappi(*this, korostukset, "Sulje", "Sulje Tiedot", 55 * Px, 330 * Px, 200 * Px, 24 * Px,
+  musteella(nappi(*this, korostukset, "Sulje", "Sulje Tiedot", 55 * Px, 350 * Px, 200 * Px, 24 * Px,
                   10, 12, [this] {
                     Tiedot.visible = false;
                     App::get().invalidate();
@@ -196,6 +197,7 @@ void Tal::tekniset() {
                                   &p.ahtopaineet,       &p.moottorinKestavyys,  &p.vaihteistonKestavyys,
                                   &p.turbonKestavyys,   &p.renkaidenPito};
   for (int i = 0; i < 11; ++i) Tieto[i]->caption = *arvot[i];
+  Tieto[11]->caption = aikaTekstina(omaArvio(t));
   Tiedot.visible = true;
   App::get().invalidate();
 }

@@ -43,7 +43,10 @@ class Tal : public Kohde {
   std::array<forms::Label*, 6> Kohta{};
   forms::PictureBox& Tiedot;
   forms::Label* Tiedotz = nullptr;           // the panel's title, the car's name
-  std::array<forms::Label*, 11> Tieto{};     // the panel's values, in caption order
+  // The panel's values, in caption order: the model's eleven figures, then
+  // the estimated quarter-mile time.
+  static constexpr int TietoRiveja = 12;
+  std::array<forms::Label*, TietoRiveja> Tieto{};
   forms::Timer& Timer1;
 
  private:

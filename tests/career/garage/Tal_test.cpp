@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/arvio/Arvio.h"
 #include "career/garage/Tallissa.h"
 #include "career/garage/TallissaSaannot.h"
 #include "career/garage/Koeajo.h"
@@ -80,6 +81,9 @@ TEST_F(TalTest, TechnicalDataPanelToggles) {
   EXPECT_EQ(tal.Tieto[2]->caption, "6500/RPM");
   EXPECT_EQ(tal.Tieto[4]->caption, p.hpIlmanTurboa);
   EXPECT_EQ(tal.Tieto[9]->caption, "Ei turboa");
+  // The estimated time of the car as it stands, from the headless race.
+  EXPECT_EQ(tal.Tieto[11]->caption, aikaTekstina(omaArvio(t)));
+  EXPECT_NE(tal.Tieto[11]->caption, EiArviota);
   kohta(1);
   EXPECT_FALSE(tal.Tiedot.visible);
 }
