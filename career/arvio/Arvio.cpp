@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -40,10 +41,16 @@ KisaAuto seisovaAuto() {
   return a;
 }
 
+// A race whose car never reaches the line counts as slower than any that
+// does: the median stands when most of the races finish.
+constexpr double EiMaalissa = std::numeric_limits<double>::infinity();
+
 std::optional<double> mediaani(std::vector<double> ajat) {
   if (ajat.empty()) return std::nullopt;
   std::sort(ajat.begin(), ajat.end());
-  return ajat[ajat.size() / 2];
+  const double m = ajat[ajat.size() / 2];
+  if (m == EiMaalissa) return std::nullopt;
+  return m;
 }
 
 }  // namespace
@@ -63,10 +70,8 @@ std::optional<double> arvioituAika(const KisaAuto& a) {
     Rnd r(static_cast<std::uint64_t>(siemen));
     kisa::Kuljettaja kuski;
     const kisa::HeadlessOutcome out = kisa::runHeadless(tilaus, kuski, r, ArvioJakso);
-    if (out.faults > 0 || out.falseStart || !out.finished) return std::nullopt;
-    const std::optional<double> aika = sekunnit(out.aika);
-    if (!aika) return std::nullopt;
-    ajat.push_back(*aika);
+    if (out.faults > 0 || out.falseStart) return std::nullopt;
+    ajat.push_back(out.finished ? sekunnit(out.aika).value_or(EiMaalissa) : EiMaalissa);
   }
   return mediaani(std::move(ajat));
 }
@@ -109,9 +114,7 @@ std::optional<double> vastuksenAika(int hp, const VastusArvonta& arvonta) {
     kisa::Katsoja katsoja;
     const kisa::HeadlessOutcome out = kisa::runHeadless(o.files(), katsoja, r, ArvioJakso);
     if (out.faults > 0) return std::nullopt;
-    const std::optional<double> aika = sekunnit(out.vastusAika);
-    if (!aika) return std::nullopt;
-    ajat.push_back(*aika);
+    ajat.push_back(sekunnit(out.vastusAika).value_or(EiMaalissa));
   }
   return mediaani(std::move(ajat));
 }

@@ -36,8 +36,9 @@ inline constexpr double ArvioJakso = 0.04;
 // The seeds of the estimate's races: 1 .. ArvioAjoja.
 RaceOrder arvioTilaus(const KisaAuto& a);
 // The median board time of ArvioAjoja races with seeds 1..ArvioAjoja, in
-// the race's seconds; nothing when any of them faults, starts falsely or
-// never reaches the line.
+// the race's seconds; nothing when any of them faults or starts falsely,
+// or when most never reach the line (one that does not counts as the
+// slowest).
 std::optional<double> arvioituAika(const KisaAuto& a);
 
 // The car in use, its figures computed afresh on a copy of the record;
@@ -62,8 +63,9 @@ KauppaArvio kauppaAutonArvio(const std::string& nimi, const AutoTiedot& a);
 using VastusArvonta = std::function<Vastustaja(int hp, Rnd& r)>;
 inline constexpr int VastusAjoja = 15;
 // The median of VastusAjoja runs of the opponent alone, each with its own
-// draw (seeds 1..VastusAjoja); nothing when any run faults or the opponent
-// never reaches the line.
+// draw (seeds 1..VastusAjoja); a draw whose opponent never reaches the line
+// counts as the slowest (some do not: the player of that race wins it).
+// Nothing when any run faults or most never finish.
 std::optional<double> vastuksenAika(int hp, const VastusArvonta& arvonta);
 // A rival of a season race, with the season race's draws.
 std::optional<double> kisaVastuksenAika(int hp);

@@ -71,14 +71,17 @@ Autot::Autot(Ruudut& r)
   Image2.onClick = hae_.onClick = [this] { hae(); };
 
   // The columns: name, price, year, power, estimated time.
-  constexpr int sarakkeet[5] = {0, 150, 195, 232, 275};
+  constexpr int sarakkeet[5] = {0, 140, 184, 214, 256};
   File.move(15 * Px, 150 * Px, 325 * Px, 140 * Px);
   File.font = Font{"Arial", 8, false};
   File.tabStops.assign(sarakkeet + 1, sarakkeet + 5);
   File.typeAhead = true;
   for (int i = 0; i < 5; ++i) {
-    const double x = 17 + sarakkeet[i], w = (i < 4 ? sarakkeet[i + 1] : 323) - sarakkeet[i];
-    Label& l = teksti(*this, "Sarake", i, x * Px, 134 * Px, w * Px, 16 * Px, 8, Kulta);
+    // Headings on a dark strip, readable over the showroom's light floor.
+    const double x = 15 + sarakkeet[i], w = (i < 4 ? sarakkeet[i + 1] : 325) - sarakkeet[i];
+    Label& l = teksti(*this, "Sarake", i, x * Px, 133 * Px, w * Px, 16 * Px, 8, Vaalea);
+    l.opaque = true;
+    l.backColor = rgb(30, 30, 45);
     l.caption = autoSarakkeet[i];
     l.mousePointer = MousePointer::Hand;
     l.onClick = [this, i] { jarjesta(static_cast<AutoSarake>(i)); };

@@ -25,7 +25,7 @@ struct Sarake {
 };
 // The estimated quarter-mile time stands between the car and the points.
 constexpr Sarake SijaSarake{300, 870}, NimiSarake{1200, 2000}, AutoSarake{3230, 1800},
-    ArvioSarake{5060, 900}, PisteSarake{5990, 580};
+    ArvioSarake{5060, 780}, PisteSarake{5870, 700};
 constexpr double NappienX = 6600;
 
 // Rank 1 green, 2 pale green, 3..14 pale yellow, 15 pale orange, 16 pale red.

@@ -105,6 +105,17 @@ TEST(Arvio, ARivalsTimeIsTheMedianOpponentTimeOfItsDraws) {
   EXPECT_DOUBLE_EQ(*arvio, ajat[ajat.size() / 2]);
 }
 
+TEST(Arvio, ARivalsDrawThatNeverFinishesCountsAsTheSlowest) {
+  // Of the draws for 145 hp, seed 15's opponent never reaches the line.
+  Rnd r(15);
+  RaceOrder o = arvioTilaus(kisaAuto(ostettuTestiauto()));
+  o.vastus = kisaVastustaja("", 145, r);
+  kisa::Katsoja katsoja;
+  EXPECT_EQ(kisa::runHeadless(o.files(), katsoja, r, ArvioJakso).vastusAika, "0");
+  // The others still give the rival a time.
+  EXPECT_TRUE(kisaVastuksenAika(145));
+}
+
 TEST(Arvio, StrongerRivalsAreFaster) {
   const std::optional<double> heikko = kisaVastuksenAika(60), vahva = kisaVastuksenAika(600);
   ASSERT_TRUE(heikko && vahva);
