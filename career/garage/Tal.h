@@ -4,8 +4,10 @@
 // the technical-data panel. The sub-screens (fitting, adjustments, the cars
 // in the garage) slide in over it by this screen's own timer.
 #include <array>
+#include <optional>
 
 #include "career/Kohde.h"
+#include "career/arvio/Dyno.h"
 
 namespace ura {
 
@@ -48,11 +50,20 @@ class Tal : public Kohde {
   static constexpr int TietoRiveja = 12;
   std::array<forms::Label*, TietoRiveja> Tieto{};
   forms::Timer& Timer1;
+  // The dyno chart beside the panel, from the race driven headless at full
+  // throttle, the curve before the last change faint behind it; under it
+  // the figures that decide a race, with their units.
+  forms::PictureBox& DynoKuva;
+  forms::Label& Ratkaisevat;
+  const std::optional<Dyno>& dynoNyt() const { return dyno_; }
 
  private:
+  void piirraDyno();
+  void piilotaTiedot();
   void teeVihko();
   void teeTiedot();
   KohdeId liukuva_ = KohdeId::Talli;
+  std::optional<Dyno> dyno_, edellinen_;
 };
 
 }  // namespace ura
