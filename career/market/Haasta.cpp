@@ -36,7 +36,7 @@ Label& otsikko(Haasta& f, const char* nimi, const char* teksti_, double y) {
 }
 
 // The estimates' column, right of the horsepower and the points.
-constexpr double ArvioX = 7950, ArvioLeveys = 1600;
+constexpr double ArvioX = 8250, ArvioLeveys = 1500;
 
 Label& otsikko(Haasta& f, const char* nimi, const char* teksti_, double x, double y, double w) {
   Label& l = teksti(f, nimi, -1, x, y, w, 300, 9, Kulta);
