@@ -8,6 +8,7 @@
 #include "career/arvio/Arvio.h"
 #include "career/market/HaastaSaannot.h"
 #include "career/model/Pelitilanne.h"
+#include "career/model/TechnicalModel.h"
 #include "career/season/Kisat.h"
 #include "career/season/KisaLahto.h"
 #include "career/season/KisaTilaus.h"
@@ -149,6 +150,8 @@ void Haasta::valitseKuljettaja() {
 }
 
 void Haasta::naytaArviot(const KuljettajaRivi& rivi) {
+  // The challenge's opponent draws its grip from the player's power as it stands.
+  if (t.autoKaytossa()) laskeTekniikka(t);
   const int omaHp = t.Hp;
   const double hp = pisteetArvona(rivi[sarake::Hp]);
   std::optional<double> vastus;
