@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/arvio/Arvio.h"
 #include "career/garage/Saadot.h"
 #include "career/garage/Tal.h"
 #include "career/garage/Talli.h"
@@ -83,7 +84,7 @@ static_assert(riviPaikallaan(), "rows in the order of KohdeId");
 
 }  // namespace
 
-Ruudut::Ruudut(Pelitilanne& t) : tilanne(t) {
+Ruudut::Ruudut(Pelitilanne& t) : tilanne(t), arviot_(std::make_unique<ArvioMuisti>()) {
   pohja_ = std::make_unique<Pohja>();
   for (const KohteenRivi& rivi : kohderivit) {
     auto& paikka = kohteet_[static_cast<std::size_t>(rivi.id)];

@@ -15,6 +15,7 @@
 
 struct Pelitilanne;
 class Guard;
+class ArvioMuisti;
 
 namespace ura {
 
@@ -36,6 +37,8 @@ class Ruudut {
   Valikko& valikko() { return *valikko_; }
   Pohja& pohja() { return *pohja_; }
   Ilmotus& ilmotus() { return *ilmotus_; }
+  // Estimated times the screens have computed in this run (career/arvio/Arvio.h).
+  ArvioMuisti& arviot() { return *arviot_; }
 
   Kohde& kohde(KohdeId id) { return *kohteet_[static_cast<std::size_t>(id)]; }
   // The destination of class T. Its row in the table makes exactly a T for
@@ -52,6 +55,7 @@ class Ruudut {
   void lataaKuvat(Guard& g);
 
  private:
+  std::unique_ptr<ArvioMuisti> arviot_;
   std::unique_ptr<Pohja> pohja_;
   std::array<std::unique_ptr<Kohde>, KohteitaYhteensa> kohteet_;
   std::unique_ptr<Valikko> valikko_;

@@ -75,6 +75,12 @@ RaceInput Kuljettaja::input(const RaceSimulation& race) {
   return in;
 }
 
+RaceInput Katsoja::input(const RaceSimulation& race) {
+  RaceInput in;
+  in.esc = race.panel.Aika2z != "0";
+  return in;
+}
+
 int drawReactionTicks(Rnd& rnd, double period) {
   // 0.15 .. 0.35 s, the middle most likely.
   const double seconds = 0.15 + (rnd.rnd() + rnd.rnd()) * 0.1;

@@ -37,6 +37,13 @@ class Kuljettaja : public Driver {
   bool spaceLast_ = false;
 };
 
+// A driver who never leaves the line and lets go once the opponent has
+// crossed it: the opponent's run on its own, as the race drives it.
+class Katsoja : public Driver {
+ public:
+  RaceInput input(const RaceSimulation& race) override;
+};
+
 // The reaction time of a driver: around 0.25 s, drawn, in ticks of `period`.
 int drawReactionTicks(Rnd& rnd, double period);
 

@@ -1,5 +1,7 @@
 #include "career/garage/Saadot.h"
 
+#include <tuple>
+
 #include "career/Ruudut.h"
 #include "career/menu/Ilmotus.h"
 #include "career/menu/Valikko.h"
@@ -128,7 +130,18 @@ Säädöt::Säädöt(Ruudut& r)
   painike(Ahtosäätö, "AhtoYlos", ">", 214, 68, [this] { ahto(+1); });
   näyttö.backColor = colors::Black;
 
-  // Adjustable gearbox.
+  // The chart's axes are printed over it in its own colours.
+  näyttö.font = Font{"Arial", 7, false};
+  näyttö.foreColor = rgb(200, 200, 200);
+
+  // Adjustable gearbox: what the slider turns, and which way is which.
+  for (auto [nimi, teksti_, x, y] : {std::tuple{"VälitysOtsikko", "Välitys (vaihteistoarvo)", 40, 30},
+                                      std::tuple{"VälitysPitka", "< pidempi", 40, 100},
+                                      std::tuple{"VälitysLyhyt", "lyhyempi >", 220, 100}}) {
+    Label& l = teksti(*this, nimi, -1, px(x), px(y), px(x == 220 ? 80 : 180), px(20), 9, Kulta);
+    l.caption = teksti_;
+    l.setContainer(&LootaSäätö);
+  }
   Välitys.setContainer(&LootaSäätö);
   Välitys.move(px(40), px(60), px(250), px(40));
   VälitysArvo.setContainer(&LootaSäätö);
@@ -294,6 +307,20 @@ void Säädöt::piirraKayra(bool rajaViiva) {
     näyttö.line(x, 0, x, näyttö.height, rgb(230, 200, 40));
   }
   for (auto [x, y] : ahtokayra(ahto_ / 10.0, korkeus)) näyttö.pset(px(x), px(y), rgb(80, 230, 90));
+  // The axes: revs along the bottom (the limiter line's scale), boost up.
+  const Color akseli = rgb(200, 200, 200);
+  näyttö.line(0, näyttö.height - px(12), näyttö.width, näyttö.height - px(12), akseli);
+  for (int rpm = 2000; rpm <= 10000; rpm += 2000) {
+    const double x = px(rajoitinViiva(rpm / 250));
+    if (x > näyttö.width - px(20)) break;
+    näyttö.line(x, näyttö.height - px(14), x, näyttö.height - px(10), akseli);
+    näyttö.currentX = x - px(6);
+    näyttö.currentY = näyttö.height - px(11);
+    näyttö.printInline(std::to_string(rpm / 1000) + "k");
+  }
+  näyttö.currentX = px(4);
+  näyttö.currentY = px(2);
+  näyttö.printInline("ahtopaine ^    kierrokset, rpm >");
   App::get().invalidate();
 }
 

@@ -1,9 +1,12 @@
 #include "career/garage/Tal.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "career/KuvaNaytto.h"
 #include "career/Ruudut.h"
+#include "career/arvio/Arvio.h"
+#include "career/arvio/Dyno.h"
 #include "career/garage/Koeajo.h"
 #include "career/menu/Ilmotus.h"
 #include "career/model/Pelitilanne.h"
@@ -29,10 +32,10 @@ constexpr const char* vihkonKohdat[7] = {"Asenna Tekniikkaa",     "Autosi teknis
                                          "Ajohistoria"};
 
 // The panel's captions, in the order of its values.
-constexpr const char* tiedotOtsakkeet[11] = {
+constexpr const char* tiedotOtsakkeet[Tal::TietoRiveja] = {
     "Tekniikka :",      "Vaihteita :",             "Max kierrokset :",    "Bensansaanti :",
     "HP ilman turboa:", "HP arvio turbon kanssa:", "Ahtopaineet :",       "Moottorin kestävyys:",
-    "Vaihteiston kestävyys:", "Turbon kestävys:",  "Renkaiden pito:"};
+    "Vaihteiston kestävyys:", "Turbon kestävys:",  "Renkaiden pito:",     "Arvioitu 1/4 maili:"};
 
 Label& musteella(Label& l, Control& paneeli) {
   l.setContainer(&paneeli);
@@ -53,7 +56,18 @@ Tal::Tal(Ruudut& r)
       Vihko(add<PictureBox>("Vihko")),
       Tiedot(add<PictureBox>("Tiedot")),
       Timer1(add<Timer>("Timer1")),
-      Historia(add<PictureBox>("Historia")) {
+      Historia(add<PictureBox>("Historia")),
+      DynoKuva(add<PictureBox>("DynoKuva")),
+      Ratkaisevat(teksti(*this, "Ratkaisevat", -1, 400 * Px, 158 * Px, 245 * Px, 34 * Px, 8)) {
+  DynoKuva.move(400 * Px, 8 * Px, 245 * Px, 148 * Px);
+  DynoKuva.backColor = rgb(250, 250, 240);
+  DynoKuva.font = Font{"Arial", 7, false};
+  DynoKuva.foreColor = rgb(20, 30, 110);
+  DynoKuva.visible = false;
+  Ratkaisevat.visible = false;
+  Ratkaisevat.opaque = true;
+  Ratkaisevat.backColor = rgb(250, 250, 240);
+  Ratkaisevat.foreColor = rgb(20, 30, 110);
   Otsikko.caption = "Autosi nimi ja tiedot";
   Auto.stretch = true;
   Auto.move(20 * Px, 45 * Px, 100 * Px, 140 * Px);
@@ -98,14 +112,15 @@ void Tal::teeVihko() {
 
 void Tal::teeTiedot() {
   sivu(Tiedot);
+  piilotaTiedot();
   Tiedotz = &musteella(teksti(*this, "Tiedotz", -1, 55 * Px, 14 * Px, 240 * Px, 24 * Px, 12), Tiedot);
-  for (int i = 0; i < 11; ++i) {
+  for (int i = 0; i < TietoRiveja; ++i) {
     const double y = (52 + 24 * i) * Px;
     musteella(teksti(*this, "TiedotOtsake", i, 55 * Px, y, 150 * Px, 20 * Px, 8), Tiedot).caption =
         tiedotOtsakkeet[i];
     Tieto[i] = &musteella(teksti(*this, "Tieto", i, 205 * Px, y, 90 * Px, 20 * Px, 8), Tiedot);
   }
-  sulkija(Tiedot, "Sulje", "Sulje Tiedot");
+  sulkija(Tiedot, "Sulje", "Sulje Tiedot", [this] { piilotaTiedot(); });
 }
 
 void Tal::sivu(PictureBox& p) {
@@ -114,10 +129,10 @@ void Tal::sivu(PictureBox& p) {
   p.visible = false;
 }
 
-void Tal::sulkija(PictureBox& p, const char* nimi, const char* teksti_) {
-  musteella(nappi(*this, korostukset, nimi, teksti_, 55 * Px, 330 * Px, 200 * Px, 24 * Px, 10, 12,
-                  [this, &p] {
-                    p.visible = false;
+void Tal::sulkija(PictureBox& p, const char* nimi, const char* teksti_, std::function<void()> sulje) {
+  musteella(nappi(*this, korostukset, nimi, teksti_, 55 * Px, 350 * Px, 200 * Px, 24 * Px, 10, 12,
+                  [this, sulje = std::move(sulje)] {
+                    sulje();
                     App::get().invalidate();
                   }),
             p);
@@ -152,7 +167,7 @@ void Tal::teeHistoria() {
     LappuOma[i] = arvo("LappuOma", 140);
     LappuVastus[i] = arvo("LappuVastus", 205);
   }
-  sulkija(Historia, "SuljeHistoria", "Sulje Historia");
+  sulkija(Historia, "SuljeHistoria", "Sulje Historia", [this] { Historia.visible = false; });
 }
 
 void Tal::historia() {
@@ -161,7 +176,7 @@ void Tal::historia() {
     App::get().invalidate();
     return;
   }
-  Tiedot.visible = false;
+  piilotaTiedot();
   const Ajohistoria h = lueHistoria(t.TilanneNro);
   ajot_.assign(h.ajot.rbegin(), h.ajot.rend());
   Ajot->clear();
@@ -195,7 +210,7 @@ void Tal::ennenAvausta() { Vihko.visible = false; }
 
 void Tal::avattu() {
   paivitaAuto();
-  Tiedot.visible = false;
+  piilotaTiedot();
   Historia.visible = false;
   if (Vihko.picture.empty()) {
     Guard hiljaa([](const Fault&) {});
@@ -228,7 +243,7 @@ void Tal::liuta(KohdeId id) {
   k.ennenAvausta();
   k.move(AlkuReuna, 0, Leveys, k.height);
   k.lataaTaustaJosPuuttuu();
-  Tiedot.visible = false;
+  piilotaTiedot();
   k.show();
   k.avattu();
   liukuva_ = id;
@@ -251,7 +266,7 @@ void Tal::liuku() {
 
 void Tal::avaaTilanne() {
   Kohde& k = ruudut.kohde(KohdeId::Tilanne);
-  Tiedot.visible = false;
+  piilotaTiedot();
   k.ennenAvausta();
   k.move(Perilla, 0);
   k.lataaTaustaJosPuuttuu();
@@ -265,7 +280,7 @@ void Tal::tekniset() {
     return;
   }
   if (Tiedot.visible) {
-    Tiedot.visible = false;
+    piilotaTiedot();
     App::get().invalidate();
     return;
   }
@@ -276,12 +291,96 @@ void Tal::tekniset() {
                                   &p.ahtopaineet,       &p.moottorinKestavyys,  &p.vaihteistonKestavyys,
                                   &p.turbonKestavyys,   &p.renkaidenPito};
   for (int i = 0; i < 11; ++i) Tieto[i]->caption = *arvot[i];
+  Tieto[11]->caption = aikaTekstina(omaArvio(t));
+  Historia.visible = false;
   Tiedot.visible = true;
+  std::optional<Dyno> uusi = dyno(t);
+  if (uusi != dyno_) edellinen_ = dyno_;
+  dyno_ = std::move(uusi);
+  piirraDyno();
+  App::get().invalidate();
+}
+
+void Tal::piilotaTiedot() {
+  Tiedot.visible = DynoKuva.visible = Ratkaisevat.visible = false;
+}
+
+namespace {
+
+// The chart's plot area inside its box, in pixels.
+constexpr int KuvaX0 = 34, KuvaX1 = 238, KuvaY0 = 18, KuvaY1 = 126;
+
+void piirraKayra(PictureBox& p, const Dyno& d, double rpmMax, double vetoMax, Color vari) {
+  auto x = [&](int rpm) { return (KuvaX0 + (KuvaX1 - KuvaX0) * rpm / rpmMax) * Px; };
+  auto y = [&](double veto) { return (KuvaY1 - (KuvaY1 - KuvaY0) * veto / vetoMax) * Px; };
+  for (std::size_t i = 1; i < d.pisteet.size(); ++i) {
+    const DynoPiste& a = d.pisteet[i - 1];
+    const DynoPiste& b = d.pisteet[i];
+    if (a.vaihde == b.vaihde) p.line(x(a.rpm), y(a.veto), x(b.rpm), y(b.veto), vari);
+    else p.pset(x(b.rpm), y(b.veto), vari);
+  }
+}
+
+void tekstiKohtaan(PictureBox& p, double x, double y, const std::string& teksti) {
+  p.currentX = x * Px;
+  p.currentY = y * Px;
+  p.printInline(teksti);
+}
+
+std::string yksiDesimaali(double v) {
+  std::string s = aikaTekstina(v);
+  return s.substr(0, s.size() - 2);  // "12,4 s" without its unit
+}
+
+}  // namespace
+
+void Tal::piirraDyno() {
+  DynoKuva.visible = Ratkaisevat.visible = true;
+  DynoKuva.cls();
+  if (!dyno_) {
+    tekstiKohtaan(DynoKuva, 10, 60, std::string("Dyno: ") + EiArviota);
+    Ratkaisevat.caption.clear();
+    App::get().invalidate();
+    return;
+  }
+  double rpmMax = dyno_->rajoitin, vetoMax = 1;
+  for (const std::optional<Dyno>* d : {&dyno_, &edellinen_})
+    if (*d) {
+      rpmMax = std::max<double>(rpmMax, (*d)->rajoitin);
+      for (const DynoPiste& q : (*d)->pisteet) rpmMax = std::max<double>(rpmMax, q.rpm), vetoMax = std::max(vetoMax, q.veto);
+    }
+  rpmMax = std::ceil(rpmMax / 1000) * 1000;
+  vetoMax = std::ceil(vetoMax / 5) * 5;
+  // The axes, their scales and units.
+  const Color akseli = rgb(60, 60, 60);
+  DynoKuva.line(KuvaX0 * Px, KuvaY0 * Px, KuvaX0 * Px, KuvaY1 * Px, akseli);
+  DynoKuva.line(KuvaX0 * Px, KuvaY1 * Px, KuvaX1 * Px, KuvaY1 * Px, akseli);
+  for (int rpm = 0; rpm <= rpmMax; rpm += 2000) {
+    const double x = KuvaX0 + (KuvaX1 - KuvaX0) * rpm / rpmMax;
+    DynoKuva.line(x * Px, KuvaY1 * Px, x * Px, (KuvaY1 + 3) * Px, akseli);
+    tekstiKohtaan(DynoKuva, x - 8, KuvaY1 + 3, std::to_string(rpm / 1000) + "k");
+  }
+  for (double v : {0.0, vetoMax / 2, vetoMax}) {
+    const double y = KuvaY1 - (KuvaY1 - KuvaY0) * v / vetoMax;
+    DynoKuva.line((KuvaX0 - 3) * Px, y * Px, KuvaX0 * Px, y * Px, akseli);
+    tekstiKohtaan(DynoKuva, 4, y - 6, yksiDesimaali(v));
+  }
+  tekstiKohtaan(DynoKuva, KuvaX1 - 56, KuvaY1 + 10, "kierrokset, rpm");
+  tekstiKohtaan(DynoKuva, 2, 2, "Veto, km/h/s (kisan fysiikka, täysi kaasu)");
+  // The limiter, the curve before the last change faint, then this one.
+  const double raja = KuvaX0 + (KuvaX1 - KuvaX0) * dyno_->rajoitin / rpmMax;
+  DynoKuva.line(raja * Px, KuvaY0 * Px, raja * Px, KuvaY1 * Px, rgb(200, 120, 120));
+  if (edellinen_) piirraKayra(DynoKuva, *edellinen_, rpmMax, vetoMax, rgb(190, 190, 200));
+  piirraKayra(DynoKuva, *dyno_, rpmMax, vetoMax, rgb(200, 30, 30));
+  const DynoPiste h = dyno_->huippu();
+  tekstiKohtaan(DynoKuva, KuvaX0 + 4, KuvaY0 + 2,
+                "Huippu " + yksiDesimaali(h.veto) + " km/h/s, " + std::to_string(h.rpm) + " rpm");
+  Ratkaisevat.caption = ratkaisevatLuvut(t);
   App::get().invalidate();
 }
 
 void Tal::testaa() {
-  if (testaaAuto(ruudut)) Tiedot.visible = false;
+  if (testaaAuto(ruudut)) piilotaTiedot();
 }
 
 }  // namespace ura

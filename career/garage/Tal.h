@@ -4,9 +4,12 @@
 // technical-data panel and the race-history page. The sub-screens (fitting, adjustments, the cars
 // in the garage) slide in over it by this screen's own timer.
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "career/Kohde.h"
 #include "career/model/Ajohistoria.h"
+#include "career/arvio/Dyno.h"
 
 namespace ura {
 
@@ -47,23 +50,35 @@ class Tal : public Kohde {
   std::array<forms::Label*, 7> Kohta{};
   forms::PictureBox& Tiedot;
   forms::Label* Tiedotz = nullptr;           // the panel's title, the car's name
-  std::array<forms::Label*, 11> Tieto{};     // the panel's values, in caption order
+  // The panel's values, in caption order: the model's eleven figures, then
+  // the estimated quarter-mile time.
+  static constexpr int TietoRiveja = 12;
+  std::array<forms::Label*, TietoRiveja> Tieto{};
   forms::Timer& Timer1;
   // The history page: the runs newest first, and the chosen one's slip.
   forms::PictureBox& Historia;
   forms::ListBox* Ajot = nullptr;
   forms::Label* HistoriaTulos = nullptr;
   std::array<forms::Label*, 9> LappuNimi{}, LappuOma{}, LappuVastus{};
+  // The dyno chart beside the panel, from the race driven headless at full
+  // throttle, the curve before the last change faint behind it; under it
+  // the figures that decide a race, with their units.
+  forms::PictureBox& DynoKuva;
+  forms::Label& Ratkaisevat;
+  const std::optional<Dyno>& dynoNyt() const { return dyno_; }
 
  private:
+  void piirraDyno();
+  void piilotaTiedot();
   void teeVihko();
   void teeTiedot();
   void teeHistoria();
   // A page over the notebook's left half, hidden, and its close button.
   void sivu(forms::PictureBox& p);
-  void sulkija(forms::PictureBox& p, const char* nimi, const char* teksti);
+  void sulkija(forms::PictureBox& p, const char* nimi, const char* teksti, std::function<void()> sulje);
   std::vector<Ajo> ajot_;  // as the list shows them, newest first
   KohdeId liukuva_ = KohdeId::Talli;
+  std::optional<Dyno> dyno_, edellinen_;
 };
 
 }  // namespace ura

@@ -53,40 +53,50 @@ bool peltisarja(std::string_view pakosarja) {
          pakosarja == "Rally peltisarja";
 }
 
-// The refusal of the car for a part of type `nimike` whose slot is free; ""
-// when it goes on.
-std::string esto(const Pelitilanne& t, std::string_view nimike, const std::string& osa) {
+// The refusal of the car for a part of type `nimike` whose slot is free:
+// the message box's text and the short reason the shop shows before a
+// purchase; both empty when it goes on.
+struct Esto {
+  std::string viesti, syy;
+};
+Esto esto(const Pelitilanne& t, std::string_view nimike, const std::string& osa) {
   const auto& o = t.Osa;
   using namespace luokka;
   switch (nimikkeenLuokka(nimike)) {
     case Kansi:
-      if (o[Moottori].empty()) return "Asenna ensin moottori johon voit kiinnittää kannen";
+      if (o[Moottori].empty()) return {"Asenna ensin moottori johon voit kiinnittää kannen", "ei moottoria"};
       if (!sopiiMoottoriin(t.Sylinterit, osa))
-        return "Sinulla on " + std::to_string(t.Sylinterit) + " sylinterinen moottori eikä " +
-               osa + " kansi sovi siihen";
-      return "";
+        return {"Sinulla on " + std::to_string(t.Sylinterit) + " sylinterinen moottori eikä " + osa +
+                    " kansi sovi siihen",
+                std::to_string(t.Sylinterit) + "-sylinterinen moottori"};
+      return {};
     case Nokka:
-      return o[Kansi].empty() ? "Asenna ensin kansi johon voit kiinnittää nokka-akselin" : "";
+      if (o[Kansi].empty()) return {"Asenna ensin kansi johon voit kiinnittää nokka-akselin", "ei kantta"};
+      return {};
     case Kaasutin:
       if (o[Imusarja].empty())
-        return nimike == RuiskuSana ? "Asenna ensin imusarja johon voit kiinnittää ruiskun"
-                                    : "Asenna ensin imusarja johon voit kiinnittää kaasuttimen";
+        return {nimike == RuiskuSana ? "Asenna ensin imusarja johon voit kiinnittää ruiskun"
+                                     : "Asenna ensin imusarja johon voit kiinnittää kaasuttimen",
+                "ei imusarjaa"};
       if (!sopiiImusarjaan(syotonLaji(osa), o[Imusarja]))
-        return osa + " ja " + o[Imusarja] + " eivät ole yhteensopivia.";
-      return "";
+        return {osa + " ja " + o[Imusarja] + " eivät ole yhteensopivia.", o[Imusarja]};
+      return {};
     case Turbo:
-      if (o[Pakosarja].empty()) return "Asenna ensin pakosarja johon voit kiinnittää turbon";
-      if (peltisarja(o[Pakosarja])) return "Turboa ei voi yhdistää peltisarjojen kanssa.";
-      return "";
+      if (o[Pakosarja].empty()) return {"Asenna ensin pakosarja johon voit kiinnittää turbon", "ei pakosarjaa"};
+      if (peltisarja(o[Pakosarja])) return {"Turboa ei voi yhdistää peltisarjojen kanssa.", o[Pakosarja]};
+      return {};
     case Cooler:
-      return o[Turbo].empty() ? "Asenna ensin turbo, jotta välijäähdyttimestä on jotain hyötyä"
-                              : "";
+      if (o[Turbo].empty())
+        return {"Asenna ensin turbo, jotta välijäähdyttimestä on jotain hyötyä", "ei turboa"};
+      return {};
     case Pakosarja:
-      return o[Moottori].empty() ? "Asenna ensin moottori johon voit kiinnittää pakosarjan" : "";
+      if (o[Moottori].empty()) return {"Asenna ensin moottori johon voit kiinnittää pakosarjan", "ei moottoria"};
+      return {};
     case Kumit:
-      return o[Vanteet].empty() ? "Asenna ensin vanteet johon voit asentaa kumet" : "";
+      if (o[Vanteet].empty()) return {"Asenna ensin vanteet johon voit asentaa kumet", "ei vanteita"};
+      return {};
     default:
-      return "";
+      return {};
   }
 }
 
@@ -144,14 +154,16 @@ std::string valitseVaraosa(Pelitilanne& t, std::string_view osa) {
 }
 
 AsennusTulos asennaVaraosa(Pelitilanne& t, std::size_t i, Rnd& r) {
-  if (i >= t.Varaosat.size()) return {Asennus::EiPaikkaa, ""};
+  if (i >= t.Varaosat.size()) return {Asennus::EiPaikkaa, "", ""};
   laskeTekniikka(t);
   const std::string osa = t.Varaosat[i];
   const std::string nimike = osanNimike(osa);
   const int k = nimikkeenLuokka(nimike);
-  AsennusTulos tulos{Asennus::EiPaikkaa, ""};
+  AsennusTulos tulos{Asennus::EiPaikkaa, "", ""};
   if (k >= 0 && t.Osa[k].empty()) {
-    tulos.viesti = esto(t, nimike, osa);
+    Esto e = esto(t, nimike, osa);
+    tulos.viesti = std::move(e.viesti);
+    tulos.syy = std::move(e.syy);
     tulos.tulos = tulos.viesti.empty() ? Asennus::Asennettu : Asennus::Kielletty;
     if (tulos.tulos == Asennus::Asennettu) {
       t.Osa[k] = osa;

@@ -42,6 +42,7 @@ enum class Asennus {
 struct AsennusTulos {
   Asennus tulos;
   std::string viesti;  // the refusal, for a message box
+  std::string syy;     // the same in short, what the car has against it ("4-sylinterinen moottori")
 };
 
 // Fits spare number i. The car's figures are recomputed first (the head

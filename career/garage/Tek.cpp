@@ -1,6 +1,7 @@
 #include "career/garage/Tek.h"
 
 #include "career/Ruudut.h"
+#include "career/arvio/Vaikutus.h"
 #include "career/garage/Talli.h"
 #include "career/garage/TalliSaannot.h"
 #include "career/model/Pelitilanne.h"
@@ -21,6 +22,14 @@ void tulosta(DrawSurface& pinta, const Tekstit& rivit) {
     pinta.print(r.teksti);
   }
   App::get().invalidate();
+}
+
+// What the part would do to the car, under its price.
+Tekstit vaikutusRivit(const Vaikutus& v) {
+  Tekstit r{{0, ""}};
+  if (!v.este.empty()) r.push_back({3, v.este});
+  for (const std::string& rivi : v.rivit) r.push_back({3, rivi});
+  return r;
 }
 
 }  // namespace
@@ -80,6 +89,7 @@ void Tek::rakennaIkkuna() {
   lista_->setContainer(ikkuna_);
   lista_->move(px(238), px(28), px(140), px(258));
   lista_->font = Font{"Arial", 8, true};
+  lista_->tabStops = {104};
 
   ostaKuva_ = &kuvanappi(*this, "OstaKuva", px(20), px(240), px(110), px(40));
   ostaKuva_->setContainer(ikkuna_);
@@ -104,6 +114,12 @@ void Tek::ikkunakuva(const Picture& p) { ikkuna_->setPicture(p); }
 void Tek::tyhjennaIkkuna() {
   ikkuna_->cls();
   ikkuna_->currentY = px(26);
+  ikkunanRivit_.clear();
+}
+
+void Tek::tulostaIkkunaan(const Tekstit& rivit) {
+  tulosta(*ikkuna_, rivit);
+  ikkunanRivit_.insert(ikkunanRivit_.end(), rivit.begin(), rivit.end());
 }
 
 void Tek::palautaKorostukset() { korostukset.palauta(); }
@@ -151,7 +167,13 @@ void Tek::valitseLuokka(int k) {
   g.step([&] { kuva_->setPicture(LoadPicture(std::string("kuvat\\osat\\") + luokanKuva(k))); });
   cls();
   tulosta(*this, luokanKuvaus(k));
-  ostoLista_->tayta(kaupanOsat(t, k));
+  // Each part with its price; the entry's key is the part's name.
+  const std::vector<std::string> osat = kaupanOsat(t, k);
+  std::vector<std::string> rivit;
+  for (std::size_t i = 0; i < osat.size(); ++i)
+    rivit.push_back(osat[i] + '\t' + std::to_string(kaupanHinta(static_cast<int>(i))));
+  ostoLista_->tayta(rivit);
+  for (std::size_t i = 0; i < osat.size(); ++i) lista_->setItemKey(static_cast<int>(i), osat[i]);
 }
 
 void Tek::liuku() {
@@ -160,7 +182,7 @@ void Tek::liuku() {
   App::get().invalidate();
   if (kuva_->top != KuvaPerilla || ikkuna_->left != IkkunaPerilla) return;
   tyhjennaIkkuna();
-  tulosta(*ikkuna_, autossaRivi(autossa_));
+  tulostaIkkunaan(autossaRivi(autossa_));
   ajastin_->enabled = false;
 }
 
@@ -169,14 +191,15 @@ void Tek::valittu() {
   if (i < 0) return;
   hinta_ = kaupanHinta(i);
   tyhjennaIkkuna();
-  tulosta(*ikkuna_, valintaTekstit(t, autossa_, lista_->list(i), hinta_));
+  tulostaIkkunaan(valintaTekstit(t, autossa_, lista_->itemKey(i), hinta_));
+  tulostaIkkunaan(vaikutusRivit(osanVaikutus(t, lista_->itemKey(i))));
 }
 
 OstonTulos Tek::osta(int i) {
-  const std::string osa = lista_->list(i);
+  const std::string osa = lista_->itemKey(i);
   const OstoTulos tulos = ura::osta(t, kauppa_, avain_, osa, hinta_);
   tyhjennaIkkuna();
-  tulosta(*ikkuna_, tulos.paneeli);
+  tulostaIkkunaan(tulos.paneeli);
   if (tulos.tulos == Osto::Ostettu) varaosat_->addItem(osa);
   return {tulos.tulos == Osto::Ostettu, "", OstonTulos::Naytto::Ei};
 }

@@ -29,12 +29,15 @@ class Tek : public Kohde {
   void tyhjennaVaraosat();
   // One tick of the slide of the picture and the panel.
   void liuku();
+  // The lines the panel shows now (what a selected part would do, a purchase).
+  const Tekstit& ikkunanRivit() const { return ikkunanRivit_; }
 
  private:
   void rakenna();
   void rakennaIkkuna();
   void pysakoi();
   void tyhjennaIkkuna();
+  void tulostaIkkunaan(const Tekstit& rivit);
   void valittu();
   OstonTulos osta(int i);
   void naytaVaraosat();
@@ -56,6 +59,7 @@ class Tek : public Kohde {
   std::string avain_;    // the category whose condition a purchase renews
   std::string autossa_;  // the car's part of the category shown
   int hinta_ = 0;
+  Tekstit ikkunanRivit_;
 };
 
 }  // namespace ura

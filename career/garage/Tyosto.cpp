@@ -1,6 +1,7 @@
 #include "career/garage/Tyosto.h"
 
 #include "career/Ruudut.h"
+#include "career/arvio/Vaikutus.h"
 #include "career/model/Pelitilanne.h"
 #include "career/model/TechnicalModel.h"
 #include "common/Guard.h"
@@ -112,11 +113,20 @@ void Työstö::liu() {
   const Tyosto* o = valittu();
   if (!o) return;
   napinTila(true);
-  tulosta(kuvausRivit(*o));
+  // Under the description: what the operation would do, or why it cannot.
+  const Vaikutus vaikutus = tyostonVaikutus(t, *o);
+  std::vector<PaneelinRivi> rivit = kuvausRivit(*o);
+  rivit.push_back({5, ""});
+  if (!vaikutus.este.empty()) rivit.push_back({5, vaikutus.este});
+  for (const std::string& r : vaikutus.rivit) rivit.push_back({5, r});
+  tulosta(rivit);
   Hinta.caption = std::to_string(o->hinta);
   switch (tyostonTila(t, *o)) {
     case TyostonTila::Mahdoton:
-      tulosta(mahdotonRivit());
+      rivit = mahdotonRivit();
+      rivit.push_back({5, ""});
+      rivit.push_back({5, vaikutus.este});
+      tulosta(rivit);
       merkitse(false);
       napinTila(false);
       break;

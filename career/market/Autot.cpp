@@ -5,6 +5,7 @@
 #include "career/KuvaNaytto.h"
 #include "career/Ruudut.h"
 #include "career/Tekstipaneeli.h"
+#include "career/arvio/Arvio.h"
 #include "career/garage/Tal.h"
 #include "career/market/AutotSaannot.h"
 #include "career/menu/Ilmotus.h"
@@ -69,8 +70,23 @@ Autot::Autot(Ruudut& r)
   korostukset.lisaa(Image2, hae_, 12, 11);
   Image2.onClick = hae_.onClick = [this] { hae(); };
 
-  File.move(15 * Px, 140 * Px, 200 * Px, 150 * Px);
-  File.font = Font{"Arial", 9, false};
+  // The columns: name, price, year, power, estimated time.
+  constexpr int sarakkeet[5] = {0, 140, 184, 214, 256};
+  File.move(15 * Px, 150 * Px, 325 * Px, 140 * Px);
+  File.font = Font{"Arial", 8, false};
+  File.tabStops.assign(sarakkeet + 1, sarakkeet + 5);
+  File.typeAhead = true;
+  for (int i = 0; i < 5; ++i) {
+    // Headings on a dark strip, readable over the showroom's light floor.
+    const double x = 15 + sarakkeet[i], w = (i < 4 ? sarakkeet[i + 1] : 325) - sarakkeet[i];
+    Label& l = teksti(*this, "Sarake", i, x * Px, 133 * Px, w * Px, 16 * Px, 8, Vaalea);
+    l.opaque = true;
+    l.backColor = rgb(30, 30, 45);
+    l.caption = autoSarakkeet[i];
+    l.mousePointer = MousePointer::Hand;
+    l.onClick = [this, i] { jarjesta(static_cast<AutoSarake>(i)); };
+    Sarake[static_cast<std::size_t>(i)] = &l;
+  }
   auto_.stretch = true;
   auto_.move(15 * Px, 335 * Px, 100 * Px, 140 * Px);
 
@@ -110,14 +126,36 @@ void Autot::tayta() {
   maa_ = maat.text();
   ura::tayta(luku1, alimmatVuodet, AlinKysymys);
   ura::tayta(luku2, ylimmatVuodet, YlinKysymys);
-  ostoLista.tayta(tarjolla());
+  naytaAutot(tarjolla());
 }
 
 void Autot::hae() {
   if (luku1.text() == AlinKysymys) luku1.setText(AlinOletus);
   if (luku2.text() == YlinKysymys) luku2.setText(YlinOletus);
   unohdaAuto();
-  ostoLista.tayta(haeAutot(maa_, luku1.text(), luku2.text()));
+  naytaAutot(haeAutot(maa_, luku1.text(), luku2.text()));
+}
+
+void Autot::naytaAutot(const std::vector<std::string>& tiedostot) {
+  rivit_ = autoRivit(tiedostot, ruudut.arviot());
+  if (jarjestetty_) jarjestaAutot(rivit_, jarjestys_, laskeva_);
+  naytaRivit();
+}
+
+void Autot::naytaRivit() {
+  std::vector<std::string> tekstit;
+  for (const AutoRivi& r : rivit_) tekstit.push_back(autoRiviTekstina(r));
+  ostoLista.tayta(tekstit);
+  for (std::size_t i = 0; i < rivit_.size(); ++i) File.setItemKey(static_cast<int>(i), rivit_[i].tiedosto);
+}
+
+void Autot::jarjesta(AutoSarake sarake) {
+  laskeva_ = jarjestetty_ && jarjestys_ == sarake && !laskeva_;
+  jarjestys_ = sarake;
+  jarjestetty_ = true;
+  unohdaAuto();
+  jarjestaAutot(rivit_, jarjestys_, laskeva_);
+  naytaRivit();
 }
 
 void Autot::lataaKuvat() {
@@ -152,7 +190,8 @@ void Autot::naytaOsto(bool nakyy) {
 }
 
 void Autot::katso(int rivi) {
-  const std::string nimi = File.list(rivi);
+  if (rivi < 0 || rivi >= static_cast<int>(rivit_.size())) return;
+  const std::string nimi = rivit_[static_cast<std::size_t>(rivi)].tiedosto;
   unohdaAuto();
   Lista.left = PaneeliAlku;
   lataaKuvat();
@@ -185,7 +224,11 @@ void Autot::liuku() {
   tyhjennaPaneeli();
   if (g.faults() > 0) return;
   Nimi.caption = tiedot_.AutoNimi;
-  tulosta(Lista, tietoRivit(tiedot_));
+  Tekstirivit rivit = tietoRivit(tiedot_);
+  // The estimate stands under the drive line, before the parts.
+  rivit.insert(rivit.begin() + 5, {16, std::string(ArvioOtsake) + " : " +
+                                           aikaTekstina(ruudut.arviot().kauppaAuto(katsottu_, tiedot_).aika)});
+  tulosta(Lista, rivit);
   ostettavissa_ = !kuva_.empty();
   naytaOsto(ostettavissa_);
 }

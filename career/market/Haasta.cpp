@@ -1,10 +1,14 @@
 #include "career/market/Haasta.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "career/KuvaNaytto.h"
 #include "career/Ruudut.h"
+#include "career/arvio/Arvio.h"
+#include "career/market/HaastaSaannot.h"
 #include "career/model/Pelitilanne.h"
+#include "career/model/TechnicalModel.h"
 #include "career/season/Kisat.h"
 #include "career/season/KisaLahto.h"
 #include "career/season/KisaTilaus.h"
@@ -32,8 +36,17 @@ Label& otsikko(Haasta& f, const char* nimi, const char* teksti_, double y) {
   return l;
 }
 
-Label& arvo(Haasta& f, const char* nimi, const char* alku, double y) {
-  Label& l = teksti(f, nimi, -1, 6200, y, 3300, 330, 11, Vaalea);
+// The estimates' column, right of the horsepower and the points.
+constexpr double ArvioX = 8250, ArvioLeveys = 1500;
+
+Label& otsikko(Haasta& f, const char* nimi, const char* teksti_, double x, double y, double w) {
+  Label& l = teksti(f, nimi, -1, x, y, w, 300, 9, Kulta);
+  l.caption = teksti_;
+  return l;
+}
+
+Label& arvo(Haasta& f, const char* nimi, const char* alku, double y, double x = 6200, double w = 3300) {
+  Label& l = teksti(f, nimi, -1, x, y, w, 330, 11, Vaalea);
   l.caption = alku;
   return l;
 }
@@ -49,6 +62,8 @@ Haasta::Haasta(Ruudut& r)
       autonimi2(arvo(*this, "autonimi2", "Auton merkki", 1350)),
       Hp2(arvo(*this, "Hp2", "50", 2050)),
       Pisteitä2(arvo(*this, "Pisteitä2", "0", 2750)),
+      Arvio2(arvo(*this, "Arvio2", EiArviota, 2050, ArvioX, ArvioLeveys)),
+      OmaArvio(arvo(*this, "OmaArvio", EiArviota, 2750, ArvioX, ArvioLeveys)),
       Auto2(add<Image>("Auto2")),
       Nappi9(nappi(*this, korostukset, "Nappi9", "Soita kilpailijalle", 300, 3900, 2600, 400, 9, 10,
                    [this] { soita(); })),
@@ -74,6 +89,8 @@ Haasta::Haasta(Ruudut& r)
   otsikko(*this, "Label2", "Auto : ", 1050);
   otsikko(*this, "Label3", "Hevosvoima arvaus:", 1750);
   otsikko(*this, "Label4", "Pisteitä tällä kaudella :", 2450);
+  otsikko(*this, "Label5", ArvioOtsake, ArvioX, 1750, ArvioLeveys);
+  otsikko(*this, "Label6", "Oma autosi:", ArvioX, 2450, ArvioLeveys);
   Auto2.move(AutonKehys.left, AutonKehys.top, AutonKehys.width, AutonKehys.height);
   Auto2.stretch = true;
   Soitetut.visible = false;
@@ -128,7 +145,22 @@ void Haasta::valitseKuljettaja() {
   nimi2.caption = rivi[sarake::Nimi];
   Hp2.caption = rivi[sarake::Hp];
   Pisteitä2.caption = rivi[sarake::Pisteet];
+  naytaArviot(rivi);
   App::get().invalidate();
+}
+
+void Haasta::naytaArviot(const KuljettajaRivi& rivi) {
+  // The challenge's opponent draws its grip from the player's power as it stands.
+  if (t.autoKaytossa()) laskeTekniikka(t);
+  const int omaHp = t.Hp;
+  const double hp = pisteetArvona(rivi[sarake::Hp]);
+  std::optional<double> vastus;
+  if (std::abs(hp) < 1e6)
+    vastus = vastuksenAika(static_cast<int>(hp), [omaHp](int h, Rnd& r) {
+      return haasteVastustaja("", h, omaHp, r);
+    });
+  Arvio2.caption = aikaTekstina(vastus);
+  OmaArvio.caption = aikaTekstina(omaArvio(t));
 }
 
 void Haasta::soita() {

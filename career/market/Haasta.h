@@ -8,6 +8,7 @@
 #include "career/Kohde.h"
 #include "career/market/HaastaSaannot.h"
 #include "career/model/Kuva.h"
+#include "career/model/Series.h"
 #include "platform/forms/forms.h"
 
 namespace ura {
@@ -38,6 +39,10 @@ class Haasta : public Kohde {
   forms::Label& autonimi2;
   forms::Label& Hp2;
   forms::Label& Pisteitä2;
+  // Estimated quarter-mile times: the chosen rival's, as a challenge race
+  // drives it, and the player's car as it stands.
+  forms::Label& Arvio2;
+  forms::Label& OmaArvio;
   forms::Image& Auto2;
   forms::Label& Nappi9;
   forms::Label& Nappi8;
@@ -50,6 +55,7 @@ class Haasta : public Kohde {
   forms::Timer& Timer1;
 
  private:
+  void naytaArviot(const KuljettajaRivi& rivi);
   void vuoro();
   void nayta(const Repliikki& v);
   void tauko(bool pitka);

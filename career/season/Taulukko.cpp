@@ -1,6 +1,7 @@
 #include "career/season/Taulukko.h"
 
 #include "career/Ruudut.h"
+#include "career/arvio/Arvio.h"
 #include "career/menu/ValikkoSaannot.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/Rosters.h"
@@ -22,7 +23,9 @@ constexpr double RivinY = 1250, RivinVali = 420;
 struct Sarake {
   double x, w;
 };
-constexpr Sarake SijaSarake{300, 870}, NimiSarake{1200, 2500}, AutoSarake{3730, 1800}, PisteSarake{5560, 840};
+// The estimated quarter-mile time stands between the car and the points.
+constexpr Sarake SijaSarake{300, 870}, NimiSarake{1200, 2000}, AutoSarake{3230, 1800},
+    ArvioSarake{5060, 780}, PisteSarake{5870, 700};
 constexpr double NappienX = 6600;
 
 // Rank 1 green, 2 pale green, 3..14 pale yellow, 15 pale orange, 16 pale red.
@@ -46,11 +49,12 @@ Label& solu(Taulukko& f, const char* nimi, int k, double x, double w) {
 Taulukko::Taulukko(Ruudut& r)
     : Kohde(r, Id),
       Divarix(teksti(*this, "Divarix", -1, 300, 250, 6800, 500, 16, Valkoinen)),
-      label{}, Kuski{}, Car{}, Piste{}, Sarjat{} {
+      label{}, Kuski{}, Car{}, Arvio{}, Piste{}, Sarjat{} {
   Divarix.caption = "Missä divisioonassa";
   // The header "Sijoitus Nimi Auto Pisteet", a word over each column.
   const std::pair<const char*, Sarake> otsakkeet[] = {
-      {"Sijoitus", SijaSarake}, {"Nimi", NimiSarake}, {"Auto", AutoSarake}, {"Pisteet", PisteSarake}};
+      {"Sijoitus", SijaSarake}, {"Nimi", NimiSarake}, {"Auto", AutoSarake},
+      {"1/4 maili", ArvioSarake}, {"Pisteet", PisteSarake}};
   int i = 0;
   for (auto [sana, sarake] : otsakkeet)
     teksti(*this, "Otsikko", i++, sarake.x, 850, sarake.w, 330, 10, Valkoinen).caption = sana;
@@ -60,6 +64,8 @@ Taulukko::Taulukko(Ruudut& r)
     label[k]->alignment = Align::Center;
     Kuski[k] = &solu(*this, "Kuski", k, NimiSarake.x, NimiSarake.w);
     Car[k] = &solu(*this, "Car", k, AutoSarake.x, AutoSarake.w);
+    Arvio[k] = &solu(*this, "Arvio", k, ArvioSarake.x, ArvioSarake.w);
+    Arvio[k]->alignment = Align::Center;
     Piste[k] = &solu(*this, "Piste", k, PisteSarake.x, PisteSarake.w);
     Piste[k]->alignment = Align::Center;
   }
@@ -94,6 +100,7 @@ void Taulukko::naytaRivit(const SarjaTaulukko& taulu) {
     Kuski[k]->caption = taulu[k][sarake::Nimi];
     Piste[k]->caption = taulu[k][sarake::Pisteet];
     Car[k]->caption = taulu[k][sarake::Auto];
+    Arvio[k]->caption = aikaTekstina(ruudut.arviot().kuljettaja(taulu[k], t));
   }
   App::get().invalidate();
 }

@@ -21,6 +21,9 @@ class Taulukko : public Kohde {
   forms::Label* label[SarjanKuljettajat];
   forms::Label* Kuski[SarjanKuljettajat];
   forms::Label* Car[SarjanKuljettajat];
+  // The estimated quarter-mile time: a rival's from its horsepower as the
+  // race drives it, the player's from the car in use.
+  forms::Label* Arvio[SarjanKuljettajat];
   forms::Label* Piste[SarjanKuljettajat];
   forms::Label* Sarjat[SarjojenMaara];
 

@@ -206,6 +206,17 @@ class ListBox : public Control {
   void setList(int index, std::string_view item);
   const std::vector<std::string>& items() const { return items_; }
   std::vector<long>& itemData() { return data_; }
+  // A name of an entry besides what it shows (a car's file name beside its
+  // display name): scripts select the entry by either. "" = none.
+  void setItemKey(int index, std::string_view key);
+  const std::string& itemKey(int index) const;
+  // Columns: an entry's fields, separated by tabs, each start at their stop
+  // (pixels from the row's left edge); a field past the last stop follows
+  // the one before it.
+  std::vector<int> tabStops;
+  // Typing letters selects the first entry whose first field starts with
+  // what was typed; a letter that matches no entry starts the search anew.
+  bool typeAhead = false;
 
   int listIndex() const { return index_; }
   // Selecting an item, also from code, raises onClick: screens fill and react in one place.
@@ -218,6 +229,7 @@ class ListBox : public Control {
   void mouseDown(int button, int px, int py) override;
   void mouseWheel(int dy) override;
   void keyDown(int keyCode, int shift) override;
+  void textInput(std::string_view utf8) override;
   bool clickOnRelease() const override { return false; }
   int visibleRows() const;
   int rowHeight() const;
@@ -225,7 +237,9 @@ class ListBox : public Control {
  protected:
   std::vector<std::string> items_;
   std::vector<long> data_;
+  std::vector<std::string> keys_;
   int index_ = -1;
+  std::string typed_;  // the type-ahead's letters so far
 };
 
 // A list of the files of a folder matching a pattern.

@@ -23,15 +23,36 @@ int sortedPosition(const std::vector<std::string>& items, std::string_view item)
   return int(it - items.begin());
 }
 
+// An entry's tab-separated fields, each from its stop.
+void drawFields(SDL_Renderer* r, const Font& font, Color c, std::string_view item, const std::vector<int>& stops,
+                const PixelRect& row) {
+  int x = 0;
+  for (std::size_t field = 0;; ++field) {
+    const std::size_t tab = item.find('\t');
+    if (field > 0 && field - 1 < stops.size()) x = std::max(x, stops[field - 1]);
+    const std::string text(item.substr(0, tab));
+    draw::textLine(r, font, c, text, PixelRect{row.x + x, row.y, std::max(0, row.w - x), row.h});
+    if (tab == std::string_view::npos) break;
+    int w = 0, h = 0;
+    text::measure(font, text, w, h);
+    x += w + 4;
+    item.remove_prefix(tab + 1);
+  }
+}
+
 void drawRows(SDL_Renderer* r, const Font& font, Color fore, const std::vector<std::string>& items, int top,
-              int selected, const PixelRect& area, int rowH) {
+              int selected, const PixelRect& area, int rowH, const std::vector<int>& stops = {}) {
   draw::Clip clip(r, area);
   for (int i = top, y = area.y; i < int(items.size()) && y < area.y + area.h; ++i, y += rowH) {
     PixelRect row{area.x, y, area.w, rowH};
     if (i == selected) draw::fill(r, row, colors::Highlight);
-    draw::textLine(r, font, i == selected ? colors::White : fore, items[i], PixelRect{row.x + 2, row.y, row.w - 2, rowH});
+    drawFields(r, font, i == selected ? colors::White : fore, items[i], stops,
+               PixelRect{row.x + 2, row.y, row.w - 2, rowH});
   }
 }
+
+// The first field of an entry, folded for comparing.
+std::string firstField(std::string_view item) { return files::foldCase(item.substr(0, item.find('\t'))); }
 
 // A plain vertical scroll indicator for lists: arrows and a proportional thumb.
 void drawListScroll(SDL_Renderer* r, const PixelRect& bar, int top, int rows, int count) {
@@ -65,14 +86,26 @@ void ListBox::addItem(std::string_view item, int index) {
   int at = sorted ? sortedPosition(items_, item) : (index < 0 || index > listCount() ? listCount() : index);
   items_.insert(items_.begin() + at, std::string(item));
   data_.insert(data_.begin() + at, 0);
+  if (!keys_.empty()) keys_.insert(keys_.begin() + std::min<std::size_t>(at, keys_.size()), std::string());
   if (index_ >= at) ++index_;
   App::get().invalidate();
+}
+
+void ListBox::setItemKey(int index, std::string_view key) {
+  if (index < 0 || index >= listCount()) return;
+  if (keys_.size() < items_.size()) keys_.resize(items_.size());
+  keys_[index] = std::string(key);
+}
+
+const std::string& ListBox::itemKey(int index) const {
+  return index >= 0 && index < int(keys_.size()) ? keys_[index] : emptyText;
 }
 
 void ListBox::removeItem(int index) {
   if (index < 0 || index >= listCount()) return;
   items_.erase(items_.begin() + index);
   data_.erase(data_.begin() + index);
+  if (index < int(keys_.size())) keys_.erase(keys_.begin() + index);
   if (index_ == index) index_ = -1;
   else if (index_ > index) --index_;
   topIndex = std::clamp(topIndex, 0, std::max(0, listCount() - 1));
@@ -82,6 +115,8 @@ void ListBox::removeItem(int index) {
 void ListBox::clear() {
   items_.clear();
   data_.clear();
+  keys_.clear();
+  typed_.clear();
   index_ = -1;
   topIndex = 0;
   App::get().invalidate();
@@ -129,7 +164,7 @@ void ListBox::draw(const DrawContext& dc) {
     area.w -= ScrollWidth;
   }
   drawRows(dc.renderer, font, looksEnabled() ? foreColor : rgb(128, 128, 128), items_, topIndex, index_, area,
-           rowHeight());
+           rowHeight(), tabStops);
   if (border) draw::bevel(dc.renderer, rc, true);
 }
 
@@ -145,6 +180,7 @@ void ListBox::mouseDown(int, int px, int py) {
     App::get().invalidate();
     return;
   }
+  typed_.clear();
   int row = topIndex + (py - rc.y - inset) / rowHeight();
   if (row >= 0 && row < listCount()) setListIndex(row);
 }
@@ -154,7 +190,27 @@ void ListBox::mouseWheel(int dy) {
   App::get().invalidate();
 }
 
+void ListBox::textInput(std::string_view utf8) {
+  if (!typeAhead || utf8.empty()) return;
+  auto find = [this](const std::string& prefix) {
+    const std::string folded = files::foldCase(prefix);
+    for (int i = 0; i < listCount(); ++i)
+      if (firstField(items_[i]).starts_with(folded)) return i;
+    return -1;
+  };
+  int row = find(typed_ + std::string(utf8));
+  if (row >= 0) {
+    typed_ += utf8;
+  } else {
+    typed_ = std::string(utf8);
+    row = find(typed_);
+  }
+  if (row >= 0) setListIndex(row);
+}
+
 void ListBox::keyDown(int keyCode, int) {
+  // Moving by keys or Esc ends the typed search.
+  if ((keyCode >= keys::PageUp && keyCode <= keys::Down) || keyCode == keys::Escape) typed_.clear();
   const int page = visibleRows();
   switch (keyCode) {
     case keys::Up: setListIndex(std::max(0, index_ - 1)); break;

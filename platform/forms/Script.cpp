@@ -121,8 +121,12 @@ bool selectEntry(Control& c, const std::string& text) {
   const auto* list = entries(c);
   if (!list) return false;
   auto it = std::find(list->begin(), list->end(), text);
-  if (it == list->end()) return false;
-  const int row = int(it - list->begin());
+  int row = int(it - list->begin());
+  // A list's entry may also go by its key (a car's file name).
+  if (auto* l = dynamic_cast<ListBox*>(&c); l && it == list->end())
+    for (row = 0; row < l->listCount() && l->itemKey(row) != text; ++row) {
+    }
+  if (row >= int(list->size())) return false;
   App& app = App::get();
   Form& f = c.form();
   if (!c.effectivelyVisible() || !c.effectivelyEnabled() || !f.visible() || !f.enabled ||

@@ -22,7 +22,8 @@
 //                           wait until the picture box or image CONTROL shows
 //                           the same picture as OTHER (a lamp lit), default 10 s
 //   select FORM CONTROL [I] TEXT
-//                           choose the entry TEXT (exactly as shown) of a list
+//                           choose the entry TEXT (exactly as shown, or a list
+//                           box entry's key) of a list
 //                           box, combo box or file list, with the events a
 //                           click on its row fires (mouse down, Click when the
 //                           choice changes, mouse up)

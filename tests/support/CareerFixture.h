@@ -66,6 +66,16 @@ inline void asennaAuto(const TestInstallation& inst, const std::string& nimi, in
 #include <gtest/gtest.h>
 
 #include "career/model/Pelitilanne.h"
+#include "common/Rnd.h"
+
+// The fixture car in use, as bought, with the ignition in the middle.
+inline Pelitilanne ostettuTestiauto(const AutoTiedot& a = testiAuto()) {
+  Pelitilanne t;
+  Rnd r(1);
+  otaAutoKayttoon(t, "Testivaunu", a, testiKuva(4, 2), r);
+  t.Sytytys = 0;
+  return t;
+}
 
 inline Pelitilanne taysiTilanne() {
   Pelitilanne t;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "career/arvio/Arvio.h"
+#include "career/arvio/Dyno.h"
 #include "career/garage/Tallissa.h"
 #include "career/garage/TallissaSaannot.h"
 #include "career/garage/Koeajo.h"
@@ -82,6 +84,20 @@ TEST_F(TalTest, TechnicalDataPanelToggles) {
   EXPECT_EQ(tal.Tieto[2]->caption, "6500/RPM");
   EXPECT_EQ(tal.Tieto[4]->caption, p.hpIlmanTurboa);
   EXPECT_EQ(tal.Tieto[9]->caption, "Ei turboa");
+  // The estimated time of the car as it stands, from the headless race.
+  EXPECT_EQ(tal.Tieto[11]->caption, aikaTekstina(omaArvio(t)));
+  EXPECT_NE(tal.Tieto[11]->caption, EiArviota);
+  // The dyno chart beside it, the race's own curve of this car.
+  EXPECT_TRUE(tal.DynoKuva.visible);
+  ASSERT_TRUE(tal.dynoNyt());
+  EXPECT_EQ(*tal.dynoNyt(), *dyno(t));
+  EXPECT_EQ(tal.Ratkaisevat.caption, ratkaisevatLuvut(t));
+  kohta(1);
+  EXPECT_FALSE(tal.DynoKuva.visible);
+  // A bigger engine: the chart is the new car's when the panel opens again.
+  t.Osa[luokka::Moottori] = "2.0l-s4";
+  kohta(1);
+  EXPECT_EQ(*tal.dynoNyt(), *dyno(t));
   kohta(1);
   EXPECT_FALSE(tal.Tiedot.visible);
 }

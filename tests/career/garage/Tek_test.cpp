@@ -2,12 +2,17 @@
 // selecting and buying, the stock view and the way to the fitting screen.
 #include "career/garage/Tek.h"
 
+#include <algorithm>
+
+#include "career/arvio/Arvio.h"
+
 #include <gtest/gtest.h>
 
 #include "career/garage/Talli.h"
 #include "career/model/Pelitilanne.h"
 #include "common/Rnd.h"
 #include "tests/support/CareerScreens.h"
+#include "tests/support/Kuvat.h"
 
 using namespace forms;
 using namespace ura;
@@ -60,8 +65,10 @@ TEST_F(TekTest, OpeningCopiesTheSparesAsTheFittingScreenSelectsThem) {
 TEST_F(TekTest, ACategoryListsWhatTheBodyTakesAndSlidesItsPanelIn) {
   asennus.kuva("kuvat/osat/kansi.jpg");
   App::get().click(luokka(Kansi));
-  EXPECT_EQ(lista().items(), (std::vector<std::string>{"8-venttiilinen", "10-venttiilinen",
-                                                       "12-venttiilinen"}));
+  // Each part with its price; scripts and the purchase go by the part's name.
+  EXPECT_EQ(lista().items(), (std::vector<std::string>{"8-venttiilinen\t500", "10-venttiilinen\t1000",
+                                                       "12-venttiilinen\t1500"}));
+  EXPECT_EQ(lista().itemKey(2), "12-venttiilinen");
   EXPECT_FALSE(tek.get<PictureBox>("Kuva").picture.empty());
   EXPECT_GT(liukuPerille(), 0);
   EXPECT_EQ(tek.get<PictureBox>("Kuva").top, KuvaPerilla);
@@ -87,6 +94,29 @@ TEST_F(TekTest, BuyingTwiceRefusedAndNothingSelectedDoesNothing) {
   lista().setListIndex(0);
   osta();
   EXPECT_EQ(t.Raha, raha - 2000);
+}
+
+TEST_F(TekTest, SelectingAPartShowsWhatItWouldDoBeforeTheMoneyIsSpent) {
+  Rnd r(1);
+  otaAutoKayttoon(t, "Pikku", testiAuto(), testiKuva(4, 2), r);
+  auto tulostettu = [this] {
+    std::vector<std::string> v;
+    for (const TekstiRivi& r : tek.ikkunanRivit()) v.push_back(r.teksti);
+    return v;
+  };
+  App::get().click(luokka(Kansi));
+  liukuPerille();
+  const float raha = t.Raha;
+  lista().setListIndex(2);  // 12 valves on a four
+  std::vector<std::string> rivit = tulostettu();
+  EXPECT_NE(std::find(rivit.begin(), rivit.end(), "ei sovi: 4-sylinterinen moottori"), rivit.end());
+  EXPECT_NE(std::find(rivit.begin(), rivit.end(), "Hinta :1500"), rivit.end());
+  lista().setListIndex(0);  // the same head: no change, and the time
+  rivit = tulostettu();
+  EXPECT_NE(std::find(rivit.begin(), rivit.end(), "Ei muutosta lukuihin"), rivit.end());
+  EXPECT_TRUE(rivit.back().starts_with(ArvioOtsake)) << rivit.back();
+  EXPECT_EQ(t.Raha, raha);
+  EXPECT_TRUE(t.Varaosat.empty());
 }
 
 TEST_F(TekTest, HeadAfterTheEngineListDoesNotRenewTheEngine) {

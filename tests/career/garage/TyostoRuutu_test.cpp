@@ -137,6 +137,12 @@ TEST_F(SaadotTest, GearboxSliderRangeAndAlustaMessage) {
   s.Välitys.setValue(2);
   EXPECT_EQ(t.Vaihteistosäätö, 2);
   EXPECT_EQ(s.VälitysArvo.caption, "-2");
+  // The slider says what it turns and which way is which.
+  EXPECT_EQ(s.get<Label>("VälitysOtsikko").caption, "Välitys (vaihteistoarvo)");
+  EXPECT_EQ(s.get<Label>("VälitysPitka").caption, "< pidempi");
+  EXPECT_EQ(s.get<Label>("VälitysLyhyt").caption, "lyhyempi >");
+  s.left = 2270;
+  ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("saadot_valitys")));
 
   t.Osa[luokka::Alusta] = "Säädettävä alusta";
   App::get().click(*s.Kohta[5]);
@@ -155,6 +161,7 @@ TEST_F(SaadotTest, BoostStopsAtTheTurbosMaximum) {
   for (int i = 0; i < 20; ++i) App::get().click(s.get<Button>("AhtoAlas"));
   EXPECT_FLOAT_EQ(t.Ahtopaine, 0.2f);
   EXPECT_EQ(s.Toiminta.caption, "Toiminta 2700 / RPH");
+  s.left = 2270;
   ASSERT_TRUE(App::get().saveScreenshot(screenshotPath("saadot_ahto")));
 }
 

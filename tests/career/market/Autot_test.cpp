@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "career/arvio/Arvio.h"
 #include "career/garage/Tallissa.h"
 #include "career/market/AutotSaannot.h"
 #include "career/menu/Ilmotus.h"
@@ -38,11 +41,16 @@ struct AutotTest : ::testing::Test {
     int tickeja = 0;
     a.File.setListIndex(-1);
     for (int i = 0; i < a.File.listCount(); ++i)
-      if (a.File.list(i) == auto_) a.File.setListIndex(i);
+      if (a.File.itemKey(i) == auto_) a.File.setListIndex(i);
     for (; a.Timer1.interval > 0 && tickeja < 1000; ++tickeja) a.liuku();
     return tickeja;
   }
-  std::vector<std::string> lista() const { return a.File.items(); }
+  // The cars listed, by their file names.
+  std::vector<std::string> lista() const {
+    std::vector<std::string> v;
+    for (int i = 0; i < a.File.listCount(); ++i) v.push_back(a.File.itemKey(i));
+    return v;
+  }
 };
 
 TEST_F(AutotTest, ActivationFillsFiltersAndListsEveryCar) {
@@ -68,6 +76,69 @@ TEST_F(AutotTest, TheFirstSearchListsEveryCarThenACountryNarrowsIt) {
   a.maat.setListIndex(1);  // "Saksa": the fixture's cars are Swedish
   App::get().click(a.hae_);
   EXPECT_TRUE(lista().empty());
+}
+
+TEST_F(AutotTest, CarsShowByNameWithPriceYearPowerAndEstimateInColumns) {
+  AutoTiedot pikku;
+  ASSERT_TRUE(tarjottavaAuto("Pikku", pikku));
+  const KauppaArvio k = ruudut.arviot().kauppaAuto("Pikku", pikku);
+  ASSERT_TRUE(k.teho && k.aika);
+  const std::vector<std::string> autot = lista();
+  const auto rivi = std::find(autot.begin(), autot.end(), "Pikku") - autot.begin();
+  EXPECT_EQ(a.File.list(static_cast<int>(rivi)),
+            pikku.AutoNimi + "\t4000\t1985\t" + std::to_string(*k.teho) + " Hp\t" + aikaTekstina(k.aika));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(a.Sarake[i]->caption, autoSarakkeet[i]);
+}
+
+TEST_F(AutotTest, AHeadingSortsTheListAndASecondClickTurnsItRound) {
+  auto ajat = [this] {
+    std::vector<std::optional<double>> v;
+    for (const std::string& nimi : lista()) {
+      AutoTiedot tiedot;
+      tarjottavaAuto(nimi, tiedot);
+      v.push_back(ruudut.arviot().kauppaAuto(nimi, tiedot).aika);
+    }
+    return v;
+  };
+  // Cars of their own strength, and one that cannot race (a dash, last).
+  const std::pair<const char*, const char*> moottorit[] = {
+      {"Kaara", "2.0l-s4"}, {"Hirmu", "1.0l-s4"}, {"Kupla", ""}};
+  for (auto [nimi, moottori] : moottorit) {
+    AutoTiedot tiedot = testiAuto();
+    tiedot.AutoNimi = nimi;
+    tiedot.Osa[luokka::Moottori] = moottori;
+    kirjoitaAutoTiedot(nimi, tiedot);
+  }
+  App::get().click(a.hae_);
+  App::get().click(*a.Sarake[4]);
+  std::vector<std::optional<double>> nousevat = ajat();
+  EXPECT_EQ(lista().front(), "Kaara");
+  EXPECT_EQ(lista().back(), "Kupla");
+  ASSERT_GT(nousevat.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(nousevat.begin(), nousevat.end(), [](auto x, auto y) {
+    return x && (!y || *x < *y);
+  }));
+  App::get().click(*a.Sarake[4]);
+  std::vector<std::optional<double>> laskevat = ajat();
+  EXPECT_EQ(lista().front(), "Hirmu");
+  EXPECT_EQ(lista().back(), "Kupla");
+  EXPECT_TRUE(std::is_sorted(laskevat.begin(), laskevat.end(), [](auto x, auto y) {
+    return x && (!y || *x > *y);
+  }));
+  // Looking at a car after sorting looks at that car.
+  katso(lista().front());
+  EXPECT_EQ(a.Nimi.caption.empty(), false);
+}
+
+TEST_F(AutotTest, TypingANamesFirstLettersSelectsIt) {
+  a.File.setFocus();
+  a.File.textInput("p");
+  ASSERT_GE(a.File.listIndex(), 0);
+  EXPECT_TRUE(a.File.list(a.File.listIndex()).starts_with("P")) << a.File.list(a.File.listIndex());
+  // A letter that matches nothing after the first starts the search anew.
+  a.File.textInput("k");
+  ASSERT_GE(a.File.listIndex(), 0);
+  EXPECT_TRUE(a.File.list(a.File.listIndex()).starts_with("K")) << a.File.list(a.File.listIndex());
 }
 
 TEST_F(AutotTest, LookingAtACarSlidesItsDataPanelIn) {

@@ -4,6 +4,9 @@
 #include "career/market/Haasta.h"
 
 #include <gtest/gtest.h>
+
+#include "career/arvio/Arvio.h"
+#include "career/model/TechnicalModel.h"
 #include "career/market/Markkinat.h"
 #include "career/menu/Valikko.h"
 #include "career/season/KisaTilaus.h"
@@ -71,6 +74,22 @@ TEST_F(HaastaNakyma, ASeriesListsItsDriversByPointsAndADriverShowsHisCar) {
   valitse(2, "S2 K14");
   EXPECT_TRUE(h.Auto2.picture.empty());
   EXPECT_EQ(h.nimi2.caption, "S2 K14");
+}
+
+TEST_F(HaastaNakyma, ADriverShowsHisEstimatedTimeBesideThePlayersCar) {
+  valitse(2, "S2 K15");
+  EXPECT_EQ(h.OmaArvio.caption, EiArviota);  // no car yet
+  annaAuto();
+  valitse(2, "S2 K14");
+  laskeTekniikka(t);
+  const int omaHp = t.Hp;
+  // The rival as a challenge race drives it (its grip from the player's power).
+  EXPECT_EQ(h.Arvio2.caption, aikaTekstina(vastuksenAika(1014, [omaHp](int hp, Rnd& r) {
+              return haasteVastustaja("", hp, omaHp, r);
+            })));
+  EXPECT_NE(h.Arvio2.caption, EiArviota);
+  EXPECT_EQ(h.OmaArvio.caption, aikaTekstina(omaArvio(t)));
+  EXPECT_NE(h.OmaArvio.caption, EiArviota);
 }
 
 TEST_F(HaastaNakyma, PhoningRules) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "career/arvio/Arvio.h"
 #include "career/garage/Koeajo.h"
 #include "career/garage/SaadotSaannot.h"
 #include "career/menu/Ilmotus.h"
@@ -275,10 +276,18 @@ TEST_F(KisapaivaNakymat, TheStandingsShowThePlayersSeriesFromTheFilesAndEverySer
   EXPECT_EQ(tk.Car[0]->caption, "Kaara");
   EXPECT_EQ(tk.label[0]->backColor, rgb(40, 170, 60));
   EXPECT_EQ(tk.label[15]->backColor, tk.Kuski[15]->backColor);
+  // A rival's estimated time from its horsepower as the season race drives
+  // it; the player's row from the car in use, here none.
+  EXPECT_EQ(tk.Arvio[0]->caption, aikaTekstina(kisaVastuksenAika(170)));
+  EXPECT_NE(tk.Arvio[0]->caption, EiArviota);
+  for (int k = 0; k < SarjanKuljettajat; ++k)
+    if (tk.Kuski[k]->caption == t.PelaajanNimi) {
+      EXPECT_EQ(tk.Arvio[k]->caption, EiArviota);
+    }
   // Each header word stands over its column.
-  const Label* sarakkeet[] = {tk.label[0], tk.Kuski[0], tk.Car[0], tk.Piste[0]};
-  const char* sanat[] = {"Sijoitus", "Nimi", "Auto", "Pisteet"};
-  for (int i = 0; i < 4; ++i) {
+  const Label* sarakkeet[] = {tk.label[0], tk.Kuski[0], tk.Car[0], tk.Arvio[0], tk.Piste[0]};
+  const char* sanat[] = {"Sijoitus", "Nimi", "Auto", "1/4 maili", "Pisteet"};
+  for (int i = 0; i < 5; ++i) {
     const Label& otsake = tk.get<Label>("Otsikko", i);
     EXPECT_EQ(otsake.caption, sanat[i]);
     EXPECT_EQ(otsake.left, sarakkeet[i]->left) << sanat[i];

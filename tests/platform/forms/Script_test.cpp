@@ -59,6 +59,39 @@ TEST_F(ScriptTest, SelectChoosesAnEntryByItsTextWithAClicksEvents) {
   EXPECT_EQ(f.focused(), &arr);
 }
 
+TEST_F(ScriptTest, SelectFindsAListEntryByItsKeyToo) {
+  auto& lista = list<ListBox>("List1");
+  lista.setItemKey(1, "Opel_Ascona");
+  // An entry added before a keyed one moves the keys with it.
+  lista.addItem("Alfa", 0);
+  run({"select Lomake List1 Opel_Ascona"});
+  EXPECT_EQ(lista.text(), "Opel Ascona");
+  EXPECT_EQ(lista.itemKey(2), "Opel_Ascona");
+  lista.removeItem(0);
+  EXPECT_EQ(lista.itemKey(1), "Opel_Ascona");
+  EXPECT_EQ(lista.itemKey(0), "");
+  lista.clear();
+  EXPECT_EQ(lista.itemKey(0), "");
+}
+
+TEST_F(ScriptTest, TypingSelectsTheFirstEntryStartingWithTheLettersTyped) {
+  auto& lista = list<ListBox>("List1");
+  lista.addItem("Saab 900\t1985");
+  lista.typeAhead = true;
+  lista.textInput("s");
+  EXPECT_EQ(lista.listIndex(), 2);
+  for (const char* c : {"a", "a", "b", " ", "9", "0"}) lista.textInput(c);
+  EXPECT_EQ(lista.listIndex(), 3);  // "saab 90" goes on to the next Saab
+  lista.textInput("x");             // nothing starts "saab 90x": "x" anew, nothing
+  EXPECT_EQ(lista.listIndex(), 3);
+  lista.textInput("o");             // "xo" nothing, "o" is Opel
+  EXPECT_EQ(lista.listIndex(), 1);
+  // Without the option letters do nothing.
+  lista.typeAhead = false;
+  lista.textInput("k");
+  EXPECT_EQ(lista.listIndex(), 1);
+}
+
 TEST_F(ScriptTest, SelectLogsWhatItCannotDo) {
   auto& lista = list<ListBox>("List1");
   auto& pois = list<ListBox>("List2");
