@@ -248,6 +248,16 @@ bool Script::runOne(const std::string& line) {
     if (!same && app.clock() < waitforDeadline_) return false;
     if (!same) logLine("script: waitlike timed out: " + line);
     waitforDeadline_ = -1;
+  } else if (cmd == "waitcolor" && w.size() > 3) {
+    // waitcolor FORM CONTROL RRGGBB [MS]: until CONTROL's back colour is RRGGBB.
+    const double ms = w.size() > 4 && isNumber(w[4]) ? std::atof(w[4].c_str()) : 10000;
+    if (waitforDeadline_ < 0) waitforDeadline_ = app.clock() + ms / 1000.0;
+    const Control* c = findControl({w[0], w[1], w[2]}, 1);
+    const unsigned long want = std::strtoul(w[3].c_str(), nullptr, 16);
+    const bool same = c && c->backColor == rgb(int(want >> 16), int(want >> 8), int(want));
+    if (!same && app.clock() < waitforDeadline_) return false;
+    if (!same) logLine("script: waitcolor timed out: " + line);
+    waitforDeadline_ = -1;
   } else if (cmd == "select" && w.size() > 3) {
     // select FORM CONTROL [I] TEXT: the index is there when a number follows
     // the control and more words follow it.

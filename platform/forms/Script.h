@@ -21,6 +21,10 @@
 //   waitlike FORM CONTROL OTHER [MS]
 //                           wait until the picture box or image CONTROL shows
 //                           the same picture as OTHER (a lamp lit), default 10 s
+//   waitcolor FORM CONTROL RRGGBB [MS]
+//                           wait until CONTROL's back colour is RRGGBB (a
+//                           lamp drawn as a colour, like the race's shift
+//                           light), default 10 s
 //   select FORM CONTROL [I] TEXT
 //                           choose the entry TEXT (exactly as shown, or a list
 //                           box entry's key) of a list

@@ -140,4 +140,18 @@ TEST_F(ScriptTest, WaitlikeHoldsTheScriptUntilAPictureShowsAnother) {
   EXPECT_EQ(log, std::vector<std::string>{"after"});
 }
 
+TEST_F(ScriptTest, WaitcolorHoldsTheScriptUntilAControlTakesTheColour) {
+  auto& lamp = f.add<PictureBox>("Vaihtovalo");
+  lamp.backColor = rgb(60, 20, 0);
+  f.show();
+  Script s({"waitcolor Lomake Vaihtovalo FFAA00 60000", "log lit"});
+  for (int i = 0; i < 5; ++i) s.step();
+  EXPECT_FALSE(s.finished());
+  EXPECT_TRUE(log.empty());
+  lamp.backColor = rgb(255, 170, 0);
+  for (int i = 0; i < 5 && !s.finished(); ++i) s.step();
+  EXPECT_TRUE(s.finished());
+  EXPECT_EQ(log, std::vector<std::string>{"lit"});
+}
+
 }  // namespace
