@@ -6,6 +6,7 @@
 // installation. Returns the exit status, -1 when it had to be killed, -2 when it
 // could not be started, -3 when it did not end by itself. The race program
 // reads its script from its own variable (`skriptiMuuttuja`).
+#include <cstdlib>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -87,10 +88,14 @@ struct Komento {
 };
 
 // Runs a program with exactly these arguments and this environment (nothing
-// inherited), its standard output and error caught in files beside `loki`.
+// inherited but the sanitizers' options, so that a sanitized run's program
+// keeps the suppressions of the system libraries' own leaks), its standard
+// output and error caught in files beside `loki`.
 inline Komento ajaKomento(const std::filesystem::path& ohjelma, std::vector<std::string> argumentit,
                           std::vector<std::string> ymparisto, const std::filesystem::path& loki,
                           double aikarajaSekunteina = 30) {
+  for (const char* nimi : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* arvo = std::getenv(nimi)) ymparisto.push_back(std::string(nimi) + "=" + arvo);
   const std::string ulos = loki.string() + ".out", virhe = loki.string() + ".err";
   posix_spawn_file_actions_t ohjaus;
   posix_spawn_file_actions_init(&ohjaus);
