@@ -1,5 +1,9 @@
 #include "common/RaceOrder.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
 #include "common/Guard.h"
 #include "common/PrintForm.h"
 #include "common/PrintFormReader.h"
@@ -18,6 +22,13 @@ bool flag(const DataFiles& files, const char* name) {
   const std::vector<std::string>& lines = file(files, name);
   if (lines.empty()) throw Fault(fault::InputPastEnd, name);
   return printform::toTruth(lines.front());
+}
+
+// The whole part of a number line, as the race names its road picture.
+int kokonaisosa(std::string_view line) {
+  const double v = std::floor(printform::toNumber(line));
+  if (!(v >= INT_MIN && v <= INT_MAX)) throw Fault(fault::Overflow, std::string(line));
+  return static_cast<int>(v);
 }
 
 // A reader that throws the first fault, so a damaged file is never half read.
@@ -70,7 +81,7 @@ std::vector<std::string> KisaAuto::lines() const {
   printform::Writer w;
   w.whole(Hp).whole(Vaihteistoarvo).whole(Pitoarvo).whole(Tyhjäkäynti);
   w.dbl(Kiihtyvyys).whole(Vaihteita).whole(Vaihtoaika).text(Vaihteistotyyppi);
-  w.truth(Turbollinen).single(Ahtopaine).whole(Rajoitin);
+  w.truth(Turbollinen).single(static_cast<float>(Ahtopaine)).whole(Rajoitin);
   for (const std::string& l : kunto.lines()) w.text(l);
   w.whole(Putkistoarvo).text(AaniTiedosto).text(Rengasluokka);
   w.truth(Lukkopera).whole(HuonoSäätö).whole(Sytytys);
@@ -89,7 +100,7 @@ KisaAuto KisaAuto::read(const std::vector<std::string>& lines) {
   s.r.whole(a.Vaihtoaika);
   s.r.text(a.Vaihteistotyyppi);
   s.r.truth(a.Turbollinen);
-  s.r.single(a.Ahtopaine);
+  s.r.number(a.Ahtopaine);
   s.r.whole(a.Rajoitin);
   s.r.whole(a.kunto.moottori);
   s.r.whole(a.kunto.turbo);
@@ -114,7 +125,7 @@ Rata Rata::read(const std::vector<std::string>& lines) {
   Strict s(lines);
   Rata r;
   s.r.whole(r.maisema);
-  s.r.whole(r.tie);
+  s.r.field([&](const std::string& l) { r.tie = kokonaisosa(l); });
   s.r.number(r.vali);
   return r;
 }
@@ -162,3 +173,111 @@ RaceResult RaceResult::read(const DataFiles& files) {
   r.kunto = Kunto::read(file(files, "hajo.tmp"));
   return r;
 }
+
+// ---- the race program's reading, line by line -------------------------------------------
+
+namespace riveittain {
+
+namespace {
+
+// One order file, its lines counted as they are read.
+class Rivit {
+ public:
+  Rivit(const char* nimi, const Lataa& lataa, Guard& g, Lukematta& lukematta)
+      : nimi_(nimi), r_(lataa, g, printform::Reader::End::EveryRead), lukematta_(lukematta) {}
+
+  // A value of its own field: unread until its line converts.
+  template <class F>
+  void arvo(F set) {
+    const int rivi = ++rivi_;
+    lukematta_.lisaa(nimi_, rivi);
+    r_.field([&](const std::string& l) {
+      set(l);
+      lukematta_.poista(nimi_, rivi);
+    });
+  }
+  void whole(int& v) {
+    arvo([&](const std::string& l) { v = static_cast<int>(printform::toWhole(l)); });
+  }
+  // A line the race tests as text: `set` decides what it changes.
+  template <class F>
+  void teksti(F set) {
+    ++rivi_;
+    r_.field(set);
+  }
+
+ private:
+  const char* nimi_;
+  printform::Reader r_;
+  Lukematta& lukematta_;
+  int rivi_ = 0;
+};
+
+}  // namespace
+
+void lue(Vastustaja& v, const Lataa& vastus, Guard& g, Lukematta& lukematta) {
+  Rivit r("vastus.tmp", vastus, g, lukematta);
+  r.teksti([&](const std::string& l) { v.autoNimi = l; });
+  r.whole(v.hp);
+  r.whole(v.vaihteet);
+  r.arvo([&](const std::string& l) {
+    static_cast<void>(printform::toWhole(l));  // the race rounds it: a whole number's range
+    v.pito = printform::toNumber(l);
+  });
+  r.arvo([&](const std::string& l) { v.turbo = printform::toTruth(l); });
+  r.whole(v.putkisto);
+  r.whole(v.rajoitin);
+  r.whole(v.vali);
+}
+
+void lue(KisaAuto& a, const Lataa& tiedot, Guard& g, Lukematta& lukematta) {
+  Rivit r("tiedot.tmp", tiedot, g, lukematta);
+  r.whole(a.Hp);
+  r.whole(a.Vaihteistoarvo);
+  r.whole(a.Pitoarvo);
+  r.whole(a.Tyhjäkäynti);
+  r.arvo([&](const std::string& l) {
+    const double v = printform::toNumber(l);
+    // The race turns it into a Single.
+    if (std::fabs(v) > FLT_MAX) throw Fault(fault::Overflow, l);
+    a.Kiihtyvyys = v;
+  });
+  r.whole(a.Vaihteita);
+  r.whole(a.Vaihtoaika);
+  r.teksti([&](const std::string& l) {
+    if (l == "Auto" || l == "Manual") a.Vaihteistotyyppi = l;
+  });
+  r.teksti([&](const std::string& l) {
+    if (l == "True") a.Turbollinen = true;
+    if (l == "False") a.Turbollinen = false;
+  });
+  r.teksti([&](const std::string& l) {
+    const double bar = printform::toNumber(l);
+    // Below 0 the boost switch would sit under its range.
+    if (bar < 0) throw Fault(fault::InvalidProperty, "Ahtopaine");
+    a.Ahtopaine = bar;
+  });
+  r.whole(a.Rajoitin);
+  r.whole(a.kunto.moottori);
+  r.whole(a.kunto.turbo);
+  r.whole(a.kunto.vaihteisto);
+  r.whole(a.kunto.renkaat);
+  r.whole(a.Putkistoarvo);
+  r.teksti([&](const std::string& l) { a.AaniTiedosto = l; });
+  r.teksti([&](const std::string& l) {
+    for (const char* luokka : {"r1", "r2", "r3", "r4", "r5"})
+      if (l == luokka) a.Rengasluokka = l;
+  });
+  r.teksti([&](const std::string& l) { a.Lukkopera = l == "True"; });
+  r.whole(a.HuonoSäätö);
+  r.whole(a.Sytytys);
+}
+
+bool tarra(const Lataa& sponssi, Guard& g) {
+  bool on = false;
+  printform::Reader r(sponssi, g, printform::Reader::End::EveryRead);
+  r.field([&](const std::string& l) { on = l == "True"; });
+  return on;
+}
+
+}  // namespace riveittain

@@ -10,9 +10,15 @@
 // the music flag äänentaso.tmp are files of their own beside them.
 // The result: voitto.tmp, ajettu.tmp, hajo.tmp.
 #include <array>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+class Guard;
 
 // Lines of files by their name in the Data folder.
 using DataFiles = std::map<std::string, std::vector<std::string>>;
@@ -52,7 +58,8 @@ struct KisaAuto {
   int Vaihtoaika = 0;
   std::string Vaihteistotyyppi = "Auto";  // "Auto" or "Manual"
   bool Turbollinen = false;
-  float Ahtopaine = 0;
+  // Held as the race reads the line (a Double); written as the career's Single.
+  double Ahtopaine = 0;
   int Rajoitin = 0;
   Kunto kunto;
   int Putkistoarvo = 0;
@@ -66,8 +73,8 @@ struct KisaAuto {
   static KisaAuto read(const std::vector<std::string>& lines);
 };
 
-// The three lines of `ratatiedot.tmp`: scenery 1..8, road 1..5 and the
-// crowd's spacing span.
+// The three lines of `ratatiedot.tmp`: scenery 1..8, road 1..5 (the whole
+// part of its line) and the crowd's spacing span.
 struct Rata {
   int maisema = 1;
   int tie = 1;
@@ -90,6 +97,40 @@ struct RaceOrder {
   // value 13 or 6 (as the print-form readers throw them).
   static RaceOrder read(const DataFiles& files);
 };
+
+// Values of an order that a line-by-line reading could not take, named by
+// their file and line (1-based). The race program holds such a value as an
+// empty field: its panel shows nothing there and Alku refuses it.
+class Lukematta {
+ public:
+  void lisaa(std::string_view tiedosto, int rivi) { rivit_.emplace(tiedosto, rivi); }
+  void poista(std::string_view tiedosto, int rivi) { rivit_.erase({std::string(tiedosto), rivi}); }
+  bool onko(std::string_view tiedosto, int rivi) const {
+    return rivit_.count({std::string(tiedosto), rivi}) > 0;
+  }
+  bool empty() const { return rivit_.empty(); }
+
+ private:
+  std::set<std::pair<std::string, int>> rivit_;
+};
+
+// The race program's reading of an order: every line a guarded statement of
+// its own, so that a bad line is reported through the guard and the lines
+// after it are still read. A file that cannot be opened is reported once.
+//
+// A value whose line is missing or does not convert is listed in `lukematta`
+// (its field is empty). The lines the race tests as text change their value
+// only for the texts it knows and are never listed: the gearbox ("Auto",
+// "Manual"), the turbo ("True", "False"), the tyre class ("r1" .. "r5"); the
+// locked rear is on for "True" alone, the boost pressure is refused below 0
+// (fault 380) and stays as it was, the engine sound is any text.
+namespace riveittain {
+using Lataa = std::function<std::vector<std::string>()>;
+void lue(Vastustaja& v, const Lataa& vastus, Guard& g, Lukematta& lukematta);
+void lue(KisaAuto& a, const Lataa& tiedot, Guard& g, Lukematta& lukematta);
+// sponssi.tmp: the sticker goes on for the exact text "True" only.
+bool tarra(const Lataa& sponssi, Guard& g);
+}  // namespace riveittain
 
 // `kisaaja.tmp`: who drives the race and in which car, for the records the
 // race keeps. Two text lines; written beside the order, read by the race

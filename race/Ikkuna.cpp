@@ -1,8 +1,6 @@
 // The settings panel `Ikkuna` of the race screen: every race input as an
 // editable field with its caption and tooltip, the three switches, the
 // help text and the debug buttons.
-#include <algorithm>
-
 #include "race/Kisa.h"
 
 namespace kisa {
@@ -21,11 +19,6 @@ const char* const ColumnA[] = {"tehoz",       "gear",         "pitoz",       "ta
 const char* const Durability[] = {"moottorihajoz", "turbohajoz", "lootahajoz", "RengasHajoz"};
 const char* const ColumnC[] = {"hp2z",  "gear2", "pito2z", "Turbo2z",  "Putki2z", "RPHMax2z",
                                "Väli2z", "aikaz", "reaktioz", "Aika2z", "Voititko"};
-
-const Paneeli::Kenttä& kenttä(std::string_view name) {
-  const auto& all = Paneeli::kentät();
-  return *std::find_if(all.begin(), all.end(), [&](const auto& k) { return name == k.name; });
-}
 }  // namespace
 
 void Kisa::buildPanel() {
@@ -49,7 +42,7 @@ void Kisa::buildPanel() {
     return l;
   };
   auto field = [&](const char* name, double x, double y) {
-    const Paneeli::Kenttä& k = kenttä(name);
+    const Paneeli::Kenttä& k = Paneeli::kenttä(name);
     caption(std::string(name) + "Label", k.caption, x, y, 118).toolTip = k.toolTip;
     auto& t = add<TextBox>(name);
     t.toolTip = k.toolTip;
@@ -119,24 +112,27 @@ void Kisa::buildPanel() {
 
 void Kisa::panelToControls() {
   const Paneeli& p = sim_.panel;
+  const RaceOrder& o = sim_.tilaus;
   for (const auto& k : Paneeli::kentät()) {
     auto& t = get<TextBox>(k.name);
-    if (t.text() != p.*k.value) t.setText(p.*k.value);
+    const std::string text = p.teksti(k, o, sim_.lukematta);
+    if (t.text() != text) t.setText(text);
   }
-  get<HScrollBar>("scroll").setValue(p.scroll);
-  get<Label>("laatikkoz").caption = p.laatikkoz();
-  get<HScrollBar>("turboz").setValue(p.turboz);
-  get<HScrollBar>("ahtosäätöz").setValue(p.ahtosäätöz);
+  get<HScrollBar>("scroll").setValue(Paneeli::laatikko(o));
+  get<Label>("laatikkoz").caption = Paneeli::laatikkoz(o);
+  get<HScrollBar>("turboz").setValue(Paneeli::turbo(o));
+  get<HScrollBar>("ahtosäätöz").setValue(Paneeli::ahtosäätö(o));
   auto& stereo = get<CheckBox>("Stereoz");
   if (stereo.value != (p.Stereoz ? 1 : 0)) stereo.setValue(p.Stereoz ? 1 : 0);
 }
 
 void Kisa::controlsToPanel() {
   Paneeli& p = sim_.panel;
-  for (const auto& k : Paneeli::kentät()) p.*k.value = get<TextBox>(k.name).text();
-  p.scroll = get<HScrollBar>("scroll").value();
-  p.turboz = get<HScrollBar>("turboz").value();
-  p.ahtosäätöz = get<HScrollBar>("ahtosäätöz").value();
+  RaceOrder& o = sim_.tilaus;
+  for (const auto& k : Paneeli::kentät()) p.kirjoita(k, get<TextBox>(k.name).text(), o, sim_.lukematta);
+  Paneeli::asetaLaatikko(o, get<HScrollBar>("scroll").value());
+  Paneeli::asetaTurbo(o, get<HScrollBar>("turboz").value());
+  Paneeli::asetaAhto(o, get<HScrollBar>("ahtosäätöz").value());
   p.Stereoz = get<CheckBox>("Stereoz").value != 0;
 }
 

@@ -1,5 +1,6 @@
 #include "race/Luvut.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "common/PrintForm.h"
@@ -23,6 +24,10 @@ std::int32_t int32(double v) {
   return static_cast<std::int32_t>(rounded(v, -2147483648.0, 2147483647.0));
 }
 std::uint8_t byte(double v) { return static_cast<std::uint8_t>(rounded(v, 0, 255)); }
+float single(double v) {
+  if (!(std::fabs(v) <= FLT_MAX)) throw Fault(fault::Overflow);
+  return static_cast<float>(v);
+}
 
 double number(std::string_view field) {
   double v = printform::toNumber(field);

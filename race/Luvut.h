@@ -13,6 +13,8 @@ namespace luvut {
 std::int16_t int16(double v);
 std::int32_t int32(double v);
 std::uint8_t byte(double v);
+// A Single: beyond its range an overflow.
+float single(double v);
 
 // A panel field as a number: blanks ignored, comma or point; an empty or
 // non-numeric field is a type mismatch (Fault 13).

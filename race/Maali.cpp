@@ -83,10 +83,11 @@ void RaceSimulation::maaliin() {
   s.turboLife = luvut::int32(s.turboLife * 0.01);
   s.gearboxLife = luvut::int32(s.gearboxLife * 0.2);
   s.tyreLife = float(std::floor(s.tyreLife * 0.1));
-  panel.moottorihajoz = std::to_string(s.engineLife);
-  panel.turbohajoz = std::to_string(s.turboLife);
-  panel.lootahajoz = std::to_string(s.gearboxLife);
-  panel.RengasHajoz = luvut::shown(s.tyreLife);
+  Kunto& kunto = tilaus.auto_.kunto;
+  kunto.moottori = s.engineLife;
+  kunto.turbo = s.turboLife;
+  kunto.vaihteisto = s.gearboxLife;
+  kunto.renkaat = luvut::int32(s.tyreLife);
   host_.panelChanged();
 
   if (debugMode) {

@@ -7,7 +7,6 @@
 #include "common/FaultHandler.h"
 #include "common/Guard.h"
 #include "common/PrintForm.h"
-#include "common/PrintFormReader.h"
 #include "common/RaceOrder.h"
 #include "common/Rnd.h"
 #include "race/Layout.h"
@@ -23,43 +22,6 @@ const char* const HajoHäiriö =
     "Hajoamis lukemissa on häiriö!! Normaalisti peli olisi sammunut, mutta Pelvanto2 korjasi "
     "asian ja voit jatkaa tilannetta.";
 }  // namespace kisaviesti
-
-namespace {
-
-// One order file read line by line, each read a guarded statement. A value
-// that fails to be read leaves its field empty; when the file itself could
-// not be opened its fields stay empty without a fault of their own.
-class OrderFile {
- public:
-  OrderFile(RaceHost& host, const char* name, Guard& g)
-      : r_([&] { return host.readData(name); }, g, printform::Reader::End::EveryRead) {}
-
-  void whole(std::string& field) {
-    read(field, [](const std::string& l) { return std::to_string(printform::toWhole(l)); });
-  }
-  void number(std::string& field) {
-    read(field, [](const std::string& l) { return luvut::shown(printform::toNumber(l)); });
-  }
-  void text(std::string& field) {
-    read(field, [](const std::string& l) { return l; });
-  }
-  // A line tested as text; nothing when it could not be read.
-  std::optional<std::string> text() {
-    std::optional<std::string> t;
-    r_.field([&](const std::string& l) { t = l; });
-    return t;
-  }
-
- private:
-  template <class F>
-  void read(std::string& field, F conv) {
-    field.clear();
-    r_.field([&](const std::string& l) { field = conv(l); });
-  }
-  printform::Reader r_;
-};
-
-}  // namespace
 
 RaceSimulation::RaceSimulation(RaceHost& host, RaceSound& sound, Rnd& rnd) : host_(host), sound_(sound), rnd_(rnd) {
   onFault = [](const Fault& f) { handleFault(f); };
@@ -107,22 +69,15 @@ void RaceSimulation::alkuMääritykset() {
   g.step([&] { soundOn = true; });
 
   // The opponent.
-  OrderFile vastus(host_, "vastus.tmp", g);
-  std::optional<std::string> name = vastus.text();
-  vastus.whole(panel.hp2z);
-  vastus.whole(panel.gear2);
-  vastus.whole(panel.pito2z);
-  vastus.text(panel.Turbo2z);
-  vastus.whole(panel.Putki2z);
-  vastus.whole(panel.RPHMax2z);
-  vastus.whole(panel.Väli2z);
-  opponentName = name.value_or("");
+  riveittain::lue(tilaus.vastus, [this] { return host_.readData("vastus.tmp"); }, g, lukematta);
+  opponentName = tilaus.vastus.autoNimi;
   if (!opponentName.empty()) {
     g.step([&] { host_.showOpponentCar(opponentName); });
     g.step([&] { scene.car2Visible = true; });
     g.step([&] { s.opponentShown = true; });
   }
-  if (!panel.hp2z.empty()) g.step([&] { engineSound2 = opponentEngine(luvut::number(panel.hp2z)); });
+  if (!lukematta.onko("vastus.tmp", 2))  // the horsepower
+    g.step([&] { engineSound2 = opponentEngine(tilaus.vastus.hp); });
   g.step([&] { host_.pointSoundList(); });
   g.step([&] {
     s.needleX = layout::NeedleX_px;
@@ -132,62 +87,30 @@ void RaceSimulation::alkuMääritykset() {
   });
 
   // The player's car.
-  OrderFile tiedot(host_, "tiedot.tmp", g);
-  tiedot.whole(panel.tehoz);
-  tiedot.whole(panel.Väliz);
-  tiedot.whole(panel.pitoz);
-  tiedot.whole(panel.Tyhjäkäyntiz);
-  tiedot.number(panel.kiihtyvyysz);
-  tiedot.whole(panel.gear);
-  tiedot.whole(panel.vaihteenvaihtoz);
-  if (auto box = tiedot.text()) {
-    if (*box == "Auto") panel.scroll = 1;
-    if (*box == "Manual") panel.scroll = 2;
-  }
-  if (auto turbo = tiedot.text()) {
-    if (*turbo == "True") panel.turboz = 1, s.hasTurbo = true;
-    if (*turbo == "False") panel.turboz = 0, s.hasTurbo = false;
-  }
-  std::string boost;
-  tiedot.number(boost);
-  if (!boost.empty()) {
+  riveittain::lue(tilaus.auto_, [this] { return host_.readData("tiedot.tmp"); }, g, lukematta);
+  ownCarFlags();
+  const Kunto& k = tilaus.auto_.kunto;
+  const int kunto[] = {k.moottori, k.turbo, k.vaihteisto, k.renkaat};
+  for (int i = 0; i < 4; ++i) {
+    if (lukematta.onko("tiedot.tmp", 12 + i)) continue;  // lines 12-15
     g.step([&] {
-      double v = std::floor(luvut::number(boost) * 5) + 10;
-      // The switch runs from 10 to 30: more pressure is capped, a value
-      // below the switch's range is refused like any bad property value.
-      if (v > 30) v = 30;
-      if (v < 10) throw Fault(fault::InvalidProperty, "ahtosäätöz");
-      panel.ahtosäätöz = static_cast<int>(v);
-    });
-  }
-  tiedot.whole(panel.rphmaxz);
-  tiedot.whole(panel.moottorihajoz);
-  tiedot.whole(panel.turbohajoz);
-  tiedot.whole(panel.lootahajoz);
-  tiedot.whole(panel.RengasHajoz);
-  tiedot.whole(panel.putkistoz);
-  if (auto sound = tiedot.text()) engineSound = *sound;
-  if (auto tyres = tiedot.text()) {
-    for (int pair = 1; pair <= 5; ++pair)
-      if (*tyres == "r" + std::to_string(pair)) scene.ownMarkPair = pair;
-  }
-  if (auto locked = tiedot.text()) s.lockedRear = *locked == "True";
-  tiedot.whole(panel.huonosäätöz);
-  tiedot.whole(panel.Sytkäz);
-
-  for (const std::string* d :
-       {&panel.moottorihajoz, &panel.turbohajoz, &panel.lootahajoz, &panel.RengasHajoz}) {
-    if (d->empty()) continue;
-    g.step([&] {
-      if (luvut::number(*d) > 10000) host_.message(kisaviesti::HajoHäiriö);
+      if (kunto[i] > 10000) host_.message(kisaviesti::HajoHäiriö);
     });
   }
   g.step([&] { host_.loadOwnCar(); });
 
-  OrderFile sponssi(host_, "sponssi.tmp", g);
-  if (auto sticker = sponssi.text(); sticker && *sticker == "True")
+  if (riveittain::tarra([this] { return host_.readData("sponssi.tmp"); }, g))
     g.step([&] { host_.loadSponsor(); });
   host_.panelChanged();
+}
+
+void RaceSimulation::ownCarFlags() {
+  const KisaAuto& a = tilaus.auto_;
+  s.hasTurbo = a.Turbollinen;
+  engineSound = a.AaniTiedosto;
+  for (int pair = 1; pair <= 5; ++pair)
+    if (a.Rengasluokka == "r" + std::to_string(pair)) scene.ownMarkPair = pair;
+  s.lockedRear = a.Lukkopera;
 }
 
 // ---- Alku -------------------------------------------------------------------------------
@@ -208,34 +131,36 @@ void RaceSimulation::alku() {
 void RaceSimulation::alkuAsetukset() {
   setLeds(false);
 
-  Guard throwing = Guard::rethrowing();
-  printform::Reader rata(host_.readData("ratatiedot.tmp"), throwing);
-  long long tausta = 0;
-  rata.whole(tausta);
-  rata.skip(2);
-  if (tausta >= 1 && tausta <= 8) host_.setScenery(static_cast<int>(tausta));
+  tilaus.rata = Rata::read(host_.readData("ratatiedot.tmp"));
+  const int tausta = tilaus.rata.maisema;
+  if (tausta >= 1 && tausta <= 8) host_.setScenery(tausta);
   host_.clearDrawing();
 
   if (s.hasTurbo) scene.turpoVisible = true;
 
-  s.idleRph = luvut::int16(panel.Tyhjäkäyntiz);
+  // An unread value is an empty field, and every value that can be unread is
+  // converted below: the first of them would fail as an empty field does.
+  if (!lukematta.empty()) throw Fault(fault::TypeMismatch);
+  const KisaAuto& oma = tilaus.auto_;
+  const Vastustaja& vastus = tilaus.vastus;
+  s.idleRph = luvut::int16(oma.Tyhjäkäynti);
   s.engineOn = false;
-  s.grip = luvut::int32(panel.pitoz);
+  s.grip = luvut::int32(oma.Pitoarvo);
   panel.aikaz = "0";
   panel.Aika2z = "0";
-  s.ratio = luvut::int16(panel.Väliz);
-  s.shiftTicks = luvut::int16(panel.vaihteenvaihtoz);
-  s.engineLife = luvut::int32(luvut::number(panel.moottorihajoz) * 10);
-  s.turboLife = luvut::int32(luvut::number(panel.turbohajoz) * 100);
-  s.gearboxLife = luvut::int32(luvut::number(panel.lootahajoz) * 5);
-  s.tyreLife = static_cast<float>(luvut::number(panel.RengasHajoz) * 10);
+  s.ratio = luvut::int16(oma.Vaihteistoarvo);
+  s.shiftTicks = luvut::int16(oma.Vaihtoaika);
+  s.engineLife = luvut::int32(oma.kunto.moottori * 10.0);
+  s.turboLife = luvut::int32(oma.kunto.turbo * 100.0);
+  s.gearboxLife = luvut::int32(oma.kunto.vaihteisto * 5.0);
+  s.tyreLife = static_cast<float>(oma.kunto.renkaat * 10.0);
   s.engineCut = s.punctured = s.upHeld = s.launched = s.greenGiven = s.knockOn = false;
   s.speedStep = 0;
   scene.ajatVisible = false;
   scene.speed = "0";
 
-  s.badTuning = luvut::int32(panel.huonosäätöz);
-  s.exhaustVolume = luvut::int32(panel.putkistoz);
+  s.badTuning = luvut::int32(oma.HuonoSäätö);
+  s.exhaustVolume = luvut::int32(oma.Putkistoarvo);
   s.markSide = static_cast<std::uint8_t>(rnd_.draw(2, 1));
   s.falseStart = false;
   s.drive = 1;
@@ -248,30 +173,30 @@ void RaceSimulation::alkuAsetukset() {
   s.lightCount = 0;
   scene.lamps = {Lamppu::Puna2, Lamppu::Puna2, Lamppu::Puna2, Lamppu::Viher2};
 
-  s.hp2 = luvut::int16(panel.hp2z);
-  s.grip2 = luvut::int16(panel.pito2z);
-  s.gears2 = luvut::byte(panel.gear2);
-  s.turbo2 = luvut::truth(panel.Turbo2z);
-  s.ratio2 = luvut::int16(panel.Väli2z);
-  s.exhaust2 = luvut::int32(panel.Putki2z);
-  s.rphMax2 = luvut::int16(panel.RPHMax2z);
+  s.hp2 = luvut::int16(vastus.hp);
+  s.grip2 = luvut::int16(vastus.pito);
+  s.gears2 = luvut::byte(vastus.vaihteet);
+  s.turbo2 = vastus.turbo;
+  s.ratio2 = luvut::int16(vastus.vali);
+  s.exhaust2 = luvut::int32(vastus.putkisto);
+  s.rphMax2 = luvut::int16(vastus.rajoitin);
 
   scene.opponentMarkPair = opponentMarkPair(s.hp2);
 
   s.raceTicks = 0;
   s.reactionTicks = 0;
-  s.revRate = static_cast<float>(luvut::number(panel.kiihtyvyysz));
+  s.revRate = luvut::single(oma.Kiihtyvyys);
   if (s.badTuning > 10 && s.revRate > 1) s.revRate = s.revRate - 1;
 
-  s.hasTurbo = panel.turboz != 0;
+  s.hasTurbo = oma.Turbollinen;
   s.boostOn = false;
-  s.boostSetting = luvut::int16(double(panel.ahtosäätöz));
-  s.gearboxType = panel.laatikkoz();
+  s.boostSetting = luvut::int16(Paneeli::ahtosäätö(tilaus));
+  s.gearboxType = Paneeli::laatikkoz(tilaus);
   s.shiftCounter = 0;
-  s.gears = luvut::byte(panel.gear);
-  s.powerFactor = luvut::int16(panel.tehoz);
-  s.rphMax = luvut::int16(panel.rphmaxz);
-  s.ignition = luvut::int16(panel.Sytkäz);
+  s.gears = luvut::byte(oma.Vaihteita);
+  s.powerFactor = luvut::int16(oma.Hp);
+  s.rphMax = luvut::int16(oma.Rajoitin);
+  s.ignition = luvut::int16(oma.Sytytys);
   s.fadeVolume2 = 45;
 
   scene.panelVisible = false;

@@ -12,6 +12,7 @@
 
 #include "common/Aikalappu.h"
 #include "common/Guard.h"
+#include "common/RaceOrder.h"
 #include "platform/Fault.h"
 #include "race/Ajanotto.h"
 #include "race/Ennatykset.h"
@@ -102,6 +103,10 @@ class RaceSimulation {
  public:
   RaceSimulation(RaceHost& host, RaceSound& sound, Rnd& rnd);
 
+  // The race order as read at start-up (the panel's defaults where nothing
+  // was read), with the values that could not be read; the panel edits it.
+  RaceOrder tilaus = Paneeli::oletus();
+  Lukematta lukematta;
   Paneeli panel;
   RaceState s;
   RaceScene scene;
@@ -223,8 +228,8 @@ class RaceSimulation {
   void engineSounds();
   void shiftSigns();
   int sound(double v) const;  // a frequency, volume or pan from a real
-  void readOpponent();
-  void readOwnCar();
+  // What the lines the race tests as text set beside the order.
+  void ownCarFlags();
   // A fault while the race runs: explained, and the race is lost.
   void runFailed(const Fault& f);
   void tickBody();

@@ -1,10 +1,10 @@
 // The crowd and the roadside along both sides of the strip, drawn once per
 // race before the first tick. The spacing span of the track (ratatiedot.tmp
-// line 3) sets the density: the higher series get the denser crowd.
+// line 3, read by Alku) sets the density: the higher series get the denser
+// crowd.
 #include <algorithm>
 #include <cmath>
 
-#include "common/PrintFormReader.h"
 #include "common/Rnd.h"
 #include "race/Luvut.h"
 #include "race/RaceSimulation.h"
@@ -22,15 +22,9 @@ const char* const Signs[] = {"Kyltti1", "Kyltti2", "Hot1", "Roskis1"};
 }  // namespace
 
 void RaceSimulation::yleisö() {
-  Guard throwing = Guard::rethrowing();
-  printform::Reader rata(host_.readData("ratatiedot.tmp"), throwing);
-  double roadLine = 0, spanLine = 0;
-  rata.skip();
-  rata.number(roadLine);
-  rata.number(spanLine);
-  int road = luvut::int32(std::floor(roadLine));  // an absurd number overflows
+  const int road = tilaus.rata.tie;
   // A negative span would step backwards and never finish a row.
-  double span = std::max(0.0, spanLine);
+  const double span = std::max(0.0, tilaus.rata.vali);
   host_.setRoad(road);
   scene.road = road;
   host_.doEvents();

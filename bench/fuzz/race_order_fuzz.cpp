@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RaceSimulation race(host, sound, rnd);
   race.onFault = [](const Fault& f) { check(expectedCode(f.code())); };
   race.alkuMääritykset();
-  check(race.panel.ahtosäätöz >= 10 && race.panel.ahtosäätöz <= 30);
+  check(Paneeli::ahtosäätö(race.tilaus) >= 10 && Paneeli::ahtosäätö(race.tilaus) <= 30);
   check(race.scene.ownMarkPair >= 1 && race.scene.ownMarkPair <= 5);
   try {
     race.alkuAsetukset();

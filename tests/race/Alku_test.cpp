@@ -28,13 +28,13 @@ class AlkuFigures : public testing::TestWithParam<FigureRow> {};
 TEST_P(AlkuFigures, PowerFactorAndRevRate) {
   const FigureRow& row = GetParam();
   fake::Rig rig;
-  Paneeli& p = rig.race.panel;
-  p.tehoz = row.tehoz;
-  p.gear = row.gear;
-  p.vaihteenvaihtoz = row.vaihteenvaihtoz;
-  p.kiihtyvyysz = row.kiihtyvyysz;
-  p.Väliz = row.Väliz;
-  p.huonosäätöz = row.huonosäätöz;
+  fake::Panel p{rig.race};
+  p.set("tehoz", row.tehoz);
+  p.set("gear", row.gear);
+  p.set("vaihteenvaihtoz", row.vaihteenvaihtoz);
+  p.set("kiihtyvyysz", row.kiihtyvyysz);
+  p.set("Väliz", row.Väliz);
+  p.set("huonosäätöz", row.huonosäätöz);
   rig.race.alkuAsetukset();
   EXPECT_EQ(rig.race.s.powerFactor, row.powerFactor);
   EXPECT_FLOAT_EQ(rig.race.s.revRate, row.revRate);
@@ -59,11 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Alku, DurabilitiesAreScaledIntoCounters) {
   fake::Rig rig;
-  Paneeli& p = rig.race.panel;
-  p.moottorihajoz = "0";
-  p.turbohajoz = "100";
-  p.lootahajoz = "37";
-  p.RengasHajoz = "12000";
+  fake::Panel p{rig.race};
+  p.set("moottorihajoz", "0");
+  p.set("turbohajoz", "100");
+  p.set("lootahajoz", "37");
+  p.set("RengasHajoz", "12000");
   rig.race.alkuAsetukset();
   EXPECT_EQ(rig.race.s.engineLife, 0);
   EXPECT_EQ(rig.race.s.turboLife, 10000);
@@ -107,14 +107,14 @@ TEST(Alku, SceneryOutsideOneToEightStaysEmpty) {
 
 TEST(Alku, OpponentSettingsAndSkidMarkPair) {
   fake::Rig rig;
-  Paneeli& p = rig.race.panel;
-  p.hp2z = "700";
-  p.gear2 = "6";
-  p.pito2z = "33";
-  p.Turbo2z = "False";
-  p.Väli2z = "7";
-  p.Putki2z = "0";
-  p.RPHMax2z = "31";
+  fake::Panel p{rig.race};
+  p.set("hp2z", "700");
+  p.set("gear2", "6");
+  p.set("pito2z", "33");
+  p.set("Turbo2z", "False");
+  p.set("Väli2z", "7");
+  p.set("Putki2z", "0");
+  p.set("RPHMax2z", "31");
   rig.race.alkuAsetukset();
   const RaceState& s = rig.race.s;
   EXPECT_EQ(s.hp2, 700);
@@ -135,9 +135,9 @@ TEST(Alku, SkidMarkPairByOpponentPower) {
 
 TEST(Alku, GearboxTurboAndBoostFromThePanel) {
   fake::Rig rig;
-  rig.race.panel.scroll = 2;
-  rig.race.panel.turboz = 1;
-  rig.race.panel.ahtosäätöz = 27;
+  fake::Panel{rig.race}.scroll(2);
+  fake::Panel{rig.race}.turboz(1);
+  fake::Panel{rig.race}.ahtosäätöz(27);
   rig.race.alkuAsetukset();
   EXPECT_EQ(rig.race.s.gearboxType, "Manuaali");
   EXPECT_TRUE(rig.race.s.hasTurbo);
@@ -148,8 +148,8 @@ TEST(Alku, OpponentSoundsStartOnlyWithAShownOpponent) {
   fake::Rig shown;
   shown.race.soundOn = true;
   shown.race.s.opponentShown = true;
-  shown.race.panel.Turbo2z = "True";
-  shown.race.panel.Putki2z = "12";
+  fake::Panel{shown.race}.set("Turbo2z", "True");
+  fake::Panel{shown.race}.set("Putki2z", "12");
   shown.race.alkuAsetukset();
   EXPECT_EQ(shown.sound.calls,
             (std::vector<std::string>{"set 21 2000 60 80", "loop 21", "set 22 2000 10 70",
@@ -158,9 +158,9 @@ TEST(Alku, OpponentSoundsStartOnlyWithAShownOpponent) {
 
   fake::Rig quiet;
   quiet.race.soundOn = true;
-  quiet.race.panel.Putki2z = "1";  // an exhaust of 1 or less stays silent
+  fake::Panel{quiet.race}.set("Putki2z", "1");  // an exhaust of 1 or less stays silent
   quiet.race.s.opponentShown = true;
-  quiet.race.panel.Turbo2z = "False";
+  fake::Panel{quiet.race}.set("Turbo2z", "False");
   quiet.race.alkuAsetukset();
   EXPECT_EQ(quiet.sound.calls, (std::vector<std::string>{"set 21 2000 60 80", "loop 21",
                                                          "set 4 -1 50 0", "play 4"}));
@@ -171,25 +171,28 @@ TEST(Alku, OpponentSoundsStartOnlyWithAShownOpponent) {
   EXPECT_TRUE(testDrive.sound.calls.empty());
 }
 
-// A field that cannot be converted stops Alku with the fault of its kind.
+// A field that cannot be converted stops Alku with the fault of its kind:
+// the tester's text written back through the panel leaves the value unread
+// (an empty field), or a value outside the race's field overflows.
 TEST(Alku, BadFieldsStopIt) {
   struct Row {
-    std::string Paneeli::*field;
+    const char* field;
     const char* value;
     int code;
   };
   const Row rows[] = {
-      {&Paneeli::Tyhjäkäyntiz, "", fault::TypeMismatch},
-      {&Paneeli::pitoz, "x", fault::TypeMismatch},
-      {&Paneeli::tehoz, "40000", fault::Overflow},    // 16-bit
-      {&Paneeli::gear, "256", fault::Overflow},       // a byte
-      {&Paneeli::gear2, "-1", fault::Overflow},
-      {&Paneeli::Turbo2z, "Joo", fault::TypeMismatch},
-      {&Paneeli::moottorihajoz, "300000000", fault::Overflow},  // x 10 leaves 32 bits
+      {"Tyhjäkäyntiz", "", fault::TypeMismatch},
+      {"pitoz", "x", fault::TypeMismatch},
+      {"tehoz", "40000", fault::Overflow},    // 16-bit
+      {"gear", "256", fault::Overflow},       // a byte
+      {"gear2", "-1", fault::Overflow},
+      {"Turbo2z", "Joo", fault::TypeMismatch},
+      {"moottorihajoz", "300000000", fault::Overflow},  // x 10 leaves 32 bits
+      {"kiihtyvyysz", "1E+300", fault::Overflow},      // beyond a Single
   };
   for (const Row& row : rows) {
     fake::Rig rig;
-    rig.race.panel.*row.field = row.value;
+    fake::Panel{rig.race}.set(row.field, row.value);
     try {
       rig.race.alkuAsetukset();
       ADD_FAILURE() << "no fault for '" << row.value << "'";

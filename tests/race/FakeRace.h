@@ -165,6 +165,12 @@ struct Rig {
   }
 };
 
+// The track as Alku reads it, then the crowd it paints.
+inline void yleisö(Rig& rig) {
+  rig.race.tilaus.rata = Rata::read(rig.host.readData("ratatiedot.tmp"));
+  rig.race.yleisö();
+}
+
 // One tick of the race loop without its pause and without the tree's timer.
 inline void tick(RaceSimulation& r) { r.advance(); }
 
@@ -187,12 +193,28 @@ inline bool runProgram(RaceSimulation& r, Host& h) {
   return ended(r);
 }
 
+// The settings panel as a tester uses it: a field's text typed in, a switch
+// moved, what a field shows; all through the panel's editor over the order.
+struct Panel {
+  RaceSimulation& r;
+  void set(std::string_view field, std::string_view text) {
+    r.panel.kirjoita(Paneeli::kenttä(field), text, r.tilaus, r.lukematta);
+  }
+  std::string operator[](std::string_view field) const {
+    return r.panel.teksti(Paneeli::kenttä(field), r.tilaus, r.lukematta);
+  }
+  void scroll(int v) { Paneeli::asetaLaatikko(r.tilaus, v); }
+  void turboz(int v) { Paneeli::asetaTurbo(r.tilaus, v); }
+  void ahtosäätöz(int v) { Paneeli::asetaAhto(r.tilaus, v); }
+};
+
 // A rig whose race has been set up by Alku (panel defaults from the sample
 // order) and whose lights are green, ready to drive tick by tick.
 struct GreenRig : Rig {
-  explicit GreenRig(std::function<void(Paneeli&)> adjust = {}) {
+  explicit GreenRig(std::function<void(Panel&)> adjust = {}) {
     race.alkuMääritykset();
-    if (adjust) adjust(race.panel);
+    Panel panel{race};
+    if (adjust) adjust(panel);
     race.alkuAsetukset();
     race.s.running = true;
     race.s.lightCount = 5;

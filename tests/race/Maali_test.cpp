@@ -31,10 +31,10 @@ TEST(Opponent, BelowItsLimiterItClimbsFirst) {
 }
 
 TEST(Opponent, ChangeDropsTheRevs) {
-  fake::GreenRig rig([](Paneeli& p) {
-    p.gear2 = "4";
-    p.RPHMax2z = "30";
-    p.hp2z = "0";  // no wheelspin to move the revs after the change
+  fake::GreenRig rig([](fake::Panel& p) {
+    p.set("gear2", "4");
+    p.set("RPHMax2z", "30");
+    p.set("hp2z", "0");  // no wheelspin to move the revs after the change
   });
   rig.race.s.rph2 = 30;
   rig.race.opponentTick();
@@ -166,18 +166,18 @@ TEST(Finish, DurabilityLeftInPercent) {
   s.tyreLife = -0.5f;  // worn below 0.1 %: the figure goes negative
   rig.race.scene.car1Top = 8990;
   rig.race.ownCarTick();
-  EXPECT_EQ(rig.race.panel.moottorihajoz, "0");
-  EXPECT_EQ(rig.race.panel.turbohajoz, "50");
-  EXPECT_EQ(rig.race.panel.lootahajoz, "7");
-  EXPECT_EQ(rig.race.panel.RengasHajoz, "-1");
+  EXPECT_EQ(fake::Panel{rig.race}["moottorihajoz"], "0");
+  EXPECT_EQ(fake::Panel{rig.race}["turbohajoz"], "50");
+  EXPECT_EQ(fake::Panel{rig.race}["lootahajoz"], "7");
+  EXPECT_EQ(fake::Panel{rig.race}["RengasHajoz"], "-1");
 }
 
 TEST(Breakdowns, EachNoticeOnceAndTheRaceGoesOn) {
-  fake::GreenRig rig([](Paneeli& p) {
-    p.moottorihajoz = "0";
-    p.turboz = 1;
-    p.ahtosäätöz = 30;
-    p.lootahajoz = "0";
+  fake::GreenRig rig([](fake::Panel& p) {
+    p.set("moottorihajoz", "0");
+    p.turboz(1);
+    p.ahtosäätöz(30);
+    p.set("lootahajoz", "0");
   });
   RaceState& s = rig.race.s;
   rig.race.lightTick();

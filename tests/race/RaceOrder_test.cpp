@@ -18,30 +18,19 @@ using Files = std::map<std::string, std::vector<std::string>>;
 TEST(AlkuMaaritykset, SampleOrderFillsThePanel) {
   fake::Rig rig;
   rig.race.alkuMääritykset();
-  const Paneeli& p = rig.race.panel;
+  const fake::Panel p{rig.race};
   EXPECT_TRUE(rig.faults.empty());
-  EXPECT_EQ(p.hp2z, "300");
-  EXPECT_EQ(p.gear2, "5");
-  EXPECT_EQ(p.pito2z, "40");
-  EXPECT_EQ(p.Turbo2z, "True");
-  EXPECT_EQ(p.Putki2z, "12");
-  EXPECT_EQ(p.RPHMax2z, "30");
-  EXPECT_EQ(p.Väli2z, "6");
-  EXPECT_EQ(p.tehoz, "60");
-  EXPECT_EQ(p.Väliz, "10");
-  EXPECT_EQ(p.pitoz, "20");
-  EXPECT_EQ(p.Tyhjäkäyntiz, "6");
-  EXPECT_EQ(p.kiihtyvyysz, "2");
-  EXPECT_EQ(p.gear, "5");
-  EXPECT_EQ(p.vaihteenvaihtoz, "5");
-  EXPECT_EQ(p.scroll, 1);
-  EXPECT_EQ(p.turboz, 0);
-  EXPECT_EQ(p.ahtosäätöz, 13);  // 0.7 bar
-  EXPECT_EQ(p.rphmaxz, "26");
-  EXPECT_EQ(p.moottorihajoz, "100");
-  EXPECT_EQ(p.putkistoz, "10");
-  EXPECT_EQ(p.huonosäätöz, "0");
-  EXPECT_EQ(p.Sytkäz, "0");
+  EXPECT_TRUE(rig.race.lukematta.empty());
+  const std::pair<const char*, const char*> fields[] = {
+      {"hp2z", "300"},   {"gear2", "5"},       {"pito2z", "40"},       {"Turbo2z", "True"},
+      {"Putki2z", "12"}, {"RPHMax2z", "30"},   {"Väli2z", "6"},        {"tehoz", "60"},
+      {"Väliz", "10"},   {"pitoz", "20"},      {"Tyhjäkäyntiz", "6"},  {"kiihtyvyysz", "2"},
+      {"gear", "5"},     {"vaihteenvaihtoz", "5"}, {"rphmaxz", "26"},  {"moottorihajoz", "100"},
+      {"putkistoz", "10"}, {"huonosäätöz", "0"}, {"Sytkäz", "0"}};
+  for (auto [field, shown] : fields) EXPECT_EQ(p[field], shown) << field;
+  EXPECT_EQ(Paneeli::laatikko(rig.race.tilaus), 1);
+  EXPECT_EQ(Paneeli::turbo(rig.race.tilaus), 0);
+  EXPECT_EQ(Paneeli::ahtosäätö(rig.race.tilaus), 13);  // 0.7 bar
   EXPECT_EQ(rig.race.engineSound, "v8");
   EXPECT_EQ(rig.race.engineSound2, "v62");
   EXPECT_EQ(rig.race.scene.ownMarkPair, 3);
@@ -59,22 +48,26 @@ struct LineRow {
 };
 
 TEST(AlkuMaaritykset, OwnCarLines) {
+  auto ahto = [](const RaceSimulation& r) { return Paneeli::ahtosäätö(r.tilaus); };
+  auto laatikko = [](const RaceSimulation& r) { return Paneeli::laatikkoz(r.tilaus); };
   const LineRow rows[] = {
-      {10, " 4 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.ahtosäätöz, 30); }},
-      {10, " 9,5 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.ahtosäätöz, 30); }},
-      {10, " 0 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.ahtosäätöz, 10); }},
-      {10, " 3.9 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.ahtosäätöz, 29); }},
-      {8, "Manual", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.laatikkoz(), "Manuaali"); }},
-      {8, "auto", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.laatikkoz(), "Automaatti"); }},
-      {8, "manual", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.laatikkoz(), "Automaatti"); }},
+      {10, " 4 ", [&](const RaceSimulation& r) { EXPECT_EQ(ahto(r), 30); }},
+      {10, " 9,5 ", [&](const RaceSimulation& r) { EXPECT_EQ(ahto(r), 30); }},
+      {10, " 0 ", [&](const RaceSimulation& r) { EXPECT_EQ(ahto(r), 10); }},
+      {10, " 3.9 ", [&](const RaceSimulation& r) { EXPECT_EQ(ahto(r), 29); }},
+      // The Single the career writes, read as the race reads it: 1,4 x 5 is 7.
+      {10, " 1,4 ", [&](const RaceSimulation& r) { EXPECT_EQ(ahto(r), 17); }},
+      {8, "Manual", [&](const RaceSimulation& r) { EXPECT_EQ(laatikko(r), "Manuaali"); }},
+      {8, "auto", [&](const RaceSimulation& r) { EXPECT_EQ(laatikko(r), "Automaatti"); }},
+      {8, "manual", [&](const RaceSimulation& r) { EXPECT_EQ(laatikko(r), "Automaatti"); }},
       {9, "True",
        [](const RaceSimulation& r) {
-         EXPECT_EQ(r.panel.turboz, 1);
+         EXPECT_EQ(Paneeli::turbo(r.tilaus), 1);
          EXPECT_TRUE(r.s.hasTurbo);
        }},
-      {9, "true", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.turboz, 0); }},
-      {5, " 2,5 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.kiihtyvyysz, "2,5"); }},
-      {1, " 12,5 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.tehoz, "12"); }},  // halves to even
+      {9, "true", [](const RaceSimulation& r) { EXPECT_EQ(Paneeli::turbo(r.tilaus), 0); }},
+      {5, " 2,5 ", [](const RaceSimulation& r) { EXPECT_EQ(r.panel.teksti(Paneeli::kenttä("kiihtyvyysz"), r.tilaus, r.lukematta), "2,5"); }},
+      {1, " 12,5 ", [](const RaceSimulation& r) { EXPECT_EQ(r.tilaus.auto_.Hp, 12); }},  // halves to even
       {18, "r5", [](const RaceSimulation& r) { EXPECT_EQ(r.scene.ownMarkPair, 5); }},
       {18, "R5", [](const RaceSimulation& r) { EXPECT_EQ(r.scene.ownMarkPair, 1); }},
       {18, " r2 ", [](const RaceSimulation& r) { EXPECT_EQ(r.scene.ownMarkPair, 1); }},
@@ -92,6 +85,57 @@ TEST(AlkuMaaritykset, OwnCarLines) {
   }
 }
 
+// A bad line is reported and left empty; every other line of the order is
+// still read into the race's values.
+TEST(AlkuMaaritykset, OneBadLineLeavesTheRestRead) {
+  fake::Rig rig;
+  rig.host.files["tiedot.tmp"][3] = "kuusi";  // the idle speed
+  rig.host.files["vastus.tmp"][6] = "1E+30";  // the opponent's limiter
+  rig.race.alkuMääritykset();
+  EXPECT_EQ(rig.faults, (std::vector<int>{fault::Overflow, fault::TypeMismatch}));
+  const fake::Panel p{rig.race};
+  EXPECT_EQ(p["Tyhjäkäyntiz"], "");
+  EXPECT_EQ(p["RPHMax2z"], "");
+  EXPECT_TRUE(rig.race.lukematta.onko("tiedot.tmp", 4));
+  EXPECT_TRUE(rig.race.lukematta.onko("vastus.tmp", 7));
+
+  // Everything else is what the order says.
+  RaceOrder expected = RaceOrder::read(fake::sampleOrder());
+  expected.auto_.Tyhjäkäynti = rig.race.tilaus.auto_.Tyhjäkäynti;
+  expected.vastus.rajoitin = rig.race.tilaus.vastus.rajoitin;
+  DataFiles got = rig.race.tilaus.files(), want = expected.files();
+  for (const char* alku : {"hajo.tmp", "ratatiedot.tmp"}) {  // the track is Alku's
+    got.erase(alku);
+    want.erase(alku);
+  }
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(rig.race.engineSound, "v8");
+  EXPECT_EQ(rig.race.engineSound2, "v62");
+  EXPECT_EQ(rig.race.scene.ownMarkPair, 3);
+
+  // Typed in on the panel, the value is read again and Alku takes it.
+  fake::Panel{rig.race}.set("Tyhjäkäyntiz", "7");
+  fake::Panel{rig.race}.set("RPHMax2z", "29");
+  EXPECT_TRUE(rig.race.lukematta.empty());
+  rig.race.alkuAsetukset();
+  EXPECT_EQ(rig.race.s.idleRph, 7);
+  EXPECT_EQ(rig.race.s.rphMax2, 29);
+}
+
+// The boost switch moved on the panel sets the pressure it stands for; left
+// alone it keeps the pressure read.
+TEST(Paneeli, BoostSwitchAndPressure) {
+  RaceOrder o = Paneeli::oletus();
+  for (int n = 10; n <= 30; ++n) {
+    Paneeli::asetaAhto(o, n);
+    EXPECT_EQ(Paneeli::ahtosäätö(o), n);
+  }
+  o.auto_.Ahtopaine = 0.7;
+  Paneeli::asetaAhto(o, 13);
+  EXPECT_DOUBLE_EQ(o.auto_.Ahtopaine, 0.7);
+  EXPECT_EQ(Paneeli::ahtosäätö(Paneeli::oletus()), 20);
+}
+
 TEST(AlkuMaaritykset, OpponentEngineByPower) {
   const std::pair<double, const char*> rows[] = {
       {0, "s4"},     {109, "s4"},   {109.9, "s4"}, {110, "s42"},  {154, "s42"},
@@ -107,7 +151,7 @@ TEST(AlkuMaaritykset, TestDriveHasNoShownOpponent) {
   EXPECT_FALSE(rig.race.s.opponentShown);
   EXPECT_FALSE(rig.race.scene.car2Visible);
   EXPECT_EQ(rig.race.engineSound2, "s4");
-  EXPECT_EQ(rig.race.panel.hp2z, "50");
+  EXPECT_EQ(rig.race.tilaus.vastus.hp, 50);
 }
 
 TEST(AlkuMaaritykset, SponsorStickerOnlyOnTrue) {

@@ -41,9 +41,9 @@ TEST(OwnCar, NothingMovesBeforeTheLaunch) {
 // On the limiter the drive holds from tick to tick and every tick tries a
 // backfire (about half of them bang with advanced ignition).
 TEST(OwnCar, LimiterHoldsTheDriveAndBangs) {
-  fake::GreenRig rig([](Paneeli& p) {
-    p.Väliz = "20";
-    p.Sytkäz = "-1";
+  fake::GreenRig rig([](fake::Panel& p) {
+    p.set("Väliz", "20");
+    p.set("Sytkäz", "-1");
   });
   RaceState& s = rig.race.s;
   s.launched = s.engineOn = true;
@@ -107,7 +107,7 @@ TEST(OwnCar, LaunchesAfterRevvingNeverStall) {
 }
 
 TEST(OwnCar, ManualGearboxChangesOnlyWhenSpaceIsReleased) {
-  fake::GreenRig rig([](Paneeli& p) { p.scroll = 2; });
+  fake::GreenRig rig([](fake::Panel& p) { p.scroll(2); });
   RaceState& s = rig.race.s;
   rig.atTheLimiterInFirst();
   for (int i = 0; i < 50; ++i) fake::tick(rig.race);
@@ -128,7 +128,7 @@ TEST(OwnCar, ManualGearboxChangesOnlyWhenSpaceIsReleased) {
 TEST(OwnCar, AManualCarAtTheLimiterShowsTheShiftLightAndTheHint) {
   for (int scroll : {2, 1}) {
     SCOPED_TRACE(scroll == 2 ? "manual" : "automatic");
-    fake::GreenRig rig([&](Paneeli& p) { p.scroll = scroll; });
+    fake::GreenRig rig([&](fake::Panel& p) { p.scroll(scroll); });
     RaceState& s = rig.race.s;
     const RaceScene& sc = rig.race.scene;
     rig.atTheLimiterInFirst();
@@ -175,7 +175,7 @@ TEST(Engine, StartsWithUpAndRevsAtStandstill) {
 
 // An idle setting below 5 lets the revs wander by one a tick until it stalls.
 TEST(Engine, LowIdleWandersAndStalls) {
-  fake::GreenRig rig([](Paneeli& p) { p.Tyhjäkäyntiz = "3"; });
+  fake::GreenRig rig([](fake::Panel& p) { p.set("Tyhjäkäyntiz", "3"); });
   RaceState& s = rig.race.s;
   s.engineOn = true;
   s.rph = 4;
@@ -195,7 +195,7 @@ TEST(Engine, LowIdleWandersAndStalls) {
 }
 
 TEST(Engine, BadTuningJumpsTheRevsAndMisfires) {
-  fake::GreenRig rig([](Paneeli& p) { p.huonosäätöz = "20"; });
+  fake::GreenRig rig([](fake::Panel& p) { p.set("huonosäätöz", "20"); });
   RaceState& s = rig.race.s;
   s.engineOn = true;
   s.upHeld = true;  // no fall toward idle
@@ -219,18 +219,18 @@ TEST(Engine, BadTuningJumpsTheRevsAndMisfires) {
 TEST(Engine, BoostWearsTheTurbo) {
   const std::pair<int, int> rows[] = {{30, 250}, {20, 1000}};
   for (auto [boost, ticks] : rows) {
-    fake::GreenRig rig([&](Paneeli& p) {
-      p.turboz = 1;
-      p.ahtosäätöz = boost;
+    fake::GreenRig rig([&](fake::Panel& p) {
+      p.turboz(1);
+      p.ahtosäätöz(boost);
     });
     for (int i = 0; i < ticks - 1; ++i) rig.race.engineTick();
     EXPECT_GT(rig.race.s.turboLife, 0) << boost;
     rig.race.engineTick();
     EXPECT_EQ(rig.race.s.turboLife, 0) << boost;
   }
-  fake::GreenRig none([](Paneeli& p) {
-    p.turboz = 1;
-    p.ahtosäätöz = 10;
+  fake::GreenRig none([](fake::Panel& p) {
+    p.turboz(1);
+    p.ahtosäätöz(10);
   });
   for (int i = 0; i < 1000; ++i) none.race.engineTick();
   EXPECT_EQ(none.race.s.turboLife, 10000);
@@ -265,7 +265,7 @@ TEST(Engine, GearLabelShowsHDuringAChangeOrWithTheEngineOff) {
 }
 
 TEST(Engine, FlameLastsOneTick) {
-  fake::GreenRig rig([](Paneeli& p) { p.Sytkäz = "-1"; });
+  fake::GreenRig rig([](fake::Panel& p) { p.set("Sytkäz", "-1"); });
   RaceState& s = rig.race.s;
   int shown = 0;
   for (int i = 0; i < 200 && !shown; ++i) {
@@ -281,7 +281,7 @@ TEST(Engine, FlameLastsOneTick) {
 }
 
 TEST(Wheelspin, WearsTheTyresAndLeavesMarks) {
-  fake::GreenRig rig([](Paneeli& p) { p.RengasHajoz = "1"; });
+  fake::GreenRig rig([](fake::Panel& p) { p.set("RengasHajoz", "1"); });
   RaceState& s = rig.race.s;
   s.launched = s.engineOn = true;
   s.shiftCounter = 0;

@@ -12,7 +12,7 @@ bool isCrowd(const std::string& name) { return name.rfind("Ukko", 0) == 0 || nam
 TEST(Yleiso, SpanZeroStepsTenPixelsAndRowsTwelve) {
   fake::Rig rig;
   rig.host.files["ratatiedot.tmp"] = {" 3 ", " 3 ", " 0 "};
-  rig.race.yleisö();
+  fake::yleisö(rig);
   EXPECT_TRUE(rig.race.s.sceneryDrawn);
   EXPECT_EQ(rig.host.calls.front(), "tie3");
   std::vector<std::pair<int, int>> left;  // crowd spots of the left side: x, row
@@ -34,7 +34,7 @@ TEST(Yleiso, SpanZeroStepsTenPixelsAndRowsTwelve) {
 TEST(Yleiso, ObjectsStandOnTheRowAndCrowdTopsAtItsHeight) {
   fake::Rig rig;
   rig.host.files["ratatiedot.tmp"] = {" 3 ", " 1 ", " 20 "};
-  rig.race.yleisö();
+  fake::yleisö(rig);
   int row = 0;
   for (const auto& p : rig.host.painted) {
     if (isCrowd(p.name)) {
@@ -53,7 +53,7 @@ TEST(Yleiso, ObjectAndSignFrequencies) {
     fake::Rig rig;
     rig.rnd.seed(seed);
     rig.host.files["ratatiedot.tmp"] = {" 3 ", " 1 ", " 0 "};
-    rig.race.yleisö();
+    fake::yleisö(rig);
     const auto& p = rig.host.painted;
     for (std::size_t i = 0; i < p.size(); ++i) {
       if (p[i].name.rfind("Ukko", 0) != 0) continue;
@@ -74,7 +74,7 @@ TEST(Yleiso, DenserCrowdForTheTopSeries) {
   auto spots = [](const char* span) {
     fake::Rig rig;
     rig.host.files["ratatiedot.tmp"] = {" 3 ", " 1 ", span};
-    rig.race.yleisö();
+    fake::yleisö(rig);
     int n = 0;
     for (const auto& p : rig.host.painted) n += isCrowd(p.name);
     return n;
@@ -86,14 +86,14 @@ TEST(Yleiso, DenserCrowdForTheTopSeries) {
 TEST(Yleiso, MissingRoadPictureStopsIt) {
   fake::Rig rig;
   rig.host.missingPictures.insert("tie2");
-  EXPECT_THROW(rig.race.yleisö(), Fault);
+  EXPECT_THROW(fake::yleisö(rig), Fault);
   EXPECT_FALSE(rig.race.s.sceneryDrawn);
 }
 
 TEST(Yleiso, NegativeSpanStillEndsTheRows) {
   fake::Rig rig;
   rig.host.files["ratatiedot.tmp"] = {" 3 ", " 1 ", "-50 "};
-  rig.race.yleisö();
+  fake::yleisö(rig);
   EXPECT_TRUE(rig.race.s.sceneryDrawn);
 }
 
@@ -105,7 +105,7 @@ TEST(Yleiso, AbsurdRoadNumberIsAFaultNotACrash) {
   fake::Rig rig;
   rig.host.files["ratatiedot.tmp"] = {" 3 ", " 4,01475E+11 ", " 10 "};
   try {
-    rig.race.yleisö();
+    fake::yleisö(rig);
     ADD_FAILURE();
   } catch (const Fault& f) {
     EXPECT_EQ(f.code(), fault::Overflow);
