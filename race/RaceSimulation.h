@@ -1,5 +1,5 @@
 #pragma once
-// The race simulation behind the race screen `Kisa`: the panel, the race state and what the screen
+// The race simulation behind the race screen `Kisa`: the order, the race state and what the screen
 // shows, changed by the start-up procedures and the race loop. Plain code
 // over a host (files, pictures, dialogs, the event loop), a sound set and
 // the program's random generator; the race screen draws from `scene`.
@@ -128,14 +128,14 @@ class RaceSimulation {
   // After a failed start the race ends as lost through ExitRace.
   void startUp();
   void alkuMääritykset();
-  // Reads the panel into the race state and starts the race: from here on
+  // Takes the order's values into the race state and starts the race: from here on
   // the program's loop calls tick() until the race is over. Faults are not
   // caught here.
   void alku();
   // Alku up to the race loop (the figures and the screen's reset).
   void alkuAsetukset();
-  // The panel's "Kisa" button in debug mode: Alku again with the panel's
-  // values. A value Alku cannot use is explained and the panel stays open.
+  // The panel's "Kisa" button in debug mode: Alku again with the order as
+  // the panel left it. A value Alku cannot use is explained and the panel stays open.
   void alkuUudestaan();
 
   // ---- the race ----------------------------------------------------------------------

@@ -85,6 +85,35 @@ TEST_F(KisaScreen, PanelShowsTheOrderWithItsCaptions) {
   shot("kisa-panel.png");
 }
 
+// The panel writes what the tester typed back into the order: a field left
+// empty is refused by the "Kisa" button and the panel stays open; filled in,
+// the race runs with it.
+TEST_F(KisaScreen, PanelWritesTheTestersValuesBackIntoTheOrder) {
+  kisa.simulation().scene.panelVisible = true;
+  kisa.simulation().scene.panelEnabled = true;
+  kisa.load();
+  kisa.syncScene();
+  kisa.get<forms::TextBox>("Väliz").setText("12");
+  kisa.get<forms::TextBox>("hp2z").setText("");
+  kisa.get<forms::HScrollBar>("ahtosäätöz").setValue(27);
+  App::get().click(kisa.get<forms::Button>("Command1"));
+  RaceSimulation& sim = kisa.simulation();
+  EXPECT_FALSE(sim.s.running);
+  EXPECT_TRUE(sim.scene.panelVisible);
+  ASSERT_EQ(forms::dialogLog().size(), 1u);
+  EXPECT_NE(forms::dialogLog()[0].prompt.find(FaultHandler::advice(13)), std::string::npos);
+
+  kisa.get<forms::TextBox>("hp2z").setText("450");
+  App::get().click(kisa.get<forms::Button>("Command1"));
+  EXPECT_TRUE(sim.s.running);
+  EXPECT_EQ(sim.s.ratio, 12);
+  EXPECT_EQ(sim.s.hp2, 450);
+  EXPECT_EQ(sim.s.boostSetting, 27);
+  EXPECT_EQ(sim.tilaus.auto_.Vaihteistoarvo, 12);
+  EXPECT_EQ(sim.tilaus.vastus.hp, 450);
+  EXPECT_DOUBLE_EQ(sim.tilaus.auto_.Ahtopaine, 3.4);
+}
+
 // Bad order files: the fault handler's explanation by the fault's code, the
 // start-up message when the race cannot run, then a lost race for the career.
 TEST_F(KisaScreen, BadOrderFilesAreExplainedAndTheRaceEndsLost) {
