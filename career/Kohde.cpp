@@ -8,7 +8,7 @@
 namespace ura {
 
 Kohde::Kohde(Ruudut& r, KohdeId id)
-    : Form(kohteenTiedot(id).lomake), ruudut(r), t(r.tilanne), tausta_(kohteenTiedot(id).tausta) {
+    : Form(kohteenTiedot(id).lomake), ruudut(r), t(r.tilanne), id_(id), tausta_(kohteenTiedot(id).tausta) {
   width = KohdeLeveys;
   height = 9000;
   backColor = forms::colors::Black;
@@ -23,6 +23,11 @@ void Kohde::lataaTausta() {
   // it first) would cover the picture with the back colour: the cleared
   // drawing is made again, now over the picture.
   if (hasCanvas()) cls();
+}
+
+void Kohde::tarkistaKuvat() const {
+  forms::CheckPicture(tausta_);
+  forms::CheckPicture(kohteenTiedot(id_).lisakuva);
 }
 
 void Kohde::lataaTaustaJosPuuttuu() {

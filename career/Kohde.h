@@ -31,6 +31,10 @@ class Kohde : public forms::Form {
   // Loads the background if it is not there yet; a missing picture leaves the
   // screen without one, unreported: a screen works without its picture.
   void lataaTaustaJosPuuttuu();
+  // Checks the headers of the screen's pictures (its background, then its
+  // second picture) without decoding them. Throws the fault of the first
+  // that would not load (53 missing, 481 not a picture).
+  void tarkistaKuvat() const;
 
   // The hub's steps of this screen: before the steps every destination shares,
   // after it is shown, and when it has slid to its place beside the hub.
@@ -45,6 +49,7 @@ class Kohde : public forms::Form {
   Korostukset korostukset;
 
  private:
+  KohdeId id_;
   std::string tausta_;
 };
 

@@ -108,8 +108,6 @@ void Tek::rakennaIkkuna() {
   osta_->onClick = [this] { ostoLista_->osta(); };
 }
 
-void Tek::ikkunakuva(const Picture& p) { ikkuna_->setPicture(p); }
-
 // The panel's lines start below the clip at its top.
 void Tek::tyhjennaIkkuna() {
   ikkuna_->cls();
@@ -133,7 +131,7 @@ void Tek::ennenAvausta() {
   cls();
   Guard g;
   if (ikkuna_->picture.empty())
-    g.step([&] { ikkuna_->setPicture(LoadPicture("kuvat\\moottori4.jpg")); });
+    g.step([&] { ikkuna_->setPicture(LoadPicture(kohteenTiedot(Id).lisakuva)); });
   if (ostaKuva_->picture.empty())
     g.step([&] { ostaKuva_->picture = LoadPicture("kuvat\\napit\\nappi.jpg"); });
 }

@@ -20,8 +20,6 @@ class Tek : public Kohde {
 
   void ennenAvausta() override;
   void avattu() override;
-  // The engine window picture, loaded among a new career's steps.
-  void ikkunakuva(const forms::Picture& p);
 
   // Choosing a category (a click on its caption).
   void valitseLuokka(int k);

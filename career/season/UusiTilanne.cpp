@@ -1,7 +1,8 @@
 #include "career/season/UusiTilanne.h"
 
+#include <functional>
+#include <vector>
 
-#include "career/garage/Tek.h"
 #include "career/market/Markkinat.h"
 #include "career/market/Myynti.h"
 #include "career/market/Sponsoritarjous.h"
@@ -33,35 +34,25 @@ void sponsoritarjoukset(Ruudut& r, Guard& g) {
     });
 }
 
-void tausta(Ruudut& r, Guard& g, KohdeId ruutu) {
-  g.step([&] { r.kohde(ruutu).lataaTausta(); });
-}
+// The loading steps, in order: the rosters' draw, the hub's own picture, then
+// the pictures of every screen the table of screens marks for a new career.
+// Those are only checked here, so that a missing or broken one is explained
+// before the hub; each screen decodes its background when it is first shown.
+using Latausvaihe = std::function<void(Ruudut&, Guard&)>;
 
-// The thirteen loading steps, in order.
-using Latausvaihe = void (*)(Ruudut&, Guard&);
-constexpr Latausvaihe latausvaiheet[] = {
-    [](Ruudut& r, Guard& g) {
-      Aloitus& a = r.aloitus();
-      g.step([&] { Arvonta(a.Nimiz.text(), rng(), g, [&] { a.kasvataLatausta(LatausRivi, false); }); });
-    },
-    [](Ruudut& r, Guard& g) { g.step([&] { r.valikko().picture = LoadPicture("kuvat\\vasen3.jpg"); }); },
-    [](Ruudut& r, Guard& g) {
-      tausta(r, g, KohdeId::Autot);
-      tausta(r, g, KohdeId::Tek);
-    },
-    [](Ruudut& r, Guard& g) {
-      g.step([&] { r.ruutu<Tek>().ikkunakuva(LoadPicture("kuvat\\moottori4.jpg")); });
-    },
-    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Työstö); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Tal); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Talli); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Taulukko); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Rahaasiat); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Kisat); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Säädöt); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Lehti); },
-    [](Ruudut& r, Guard& g) { tausta(r, g, KohdeId::Veto); },
-};
+std::vector<Latausvaihe> latausvaiheet() {
+  std::vector<Latausvaihe> vaiheet = {
+      [](Ruudut& r, Guard& g) {
+        Aloitus& a = r.aloitus();
+        g.step([&] { Arvonta(a.Nimiz.text(), rng(), g, [&] { a.kasvataLatausta(LatausRivi, false); }); });
+      },
+      [](Ruudut& r, Guard& g) { g.step([&] { r.valikko().picture = LoadPicture("kuvat\\vasen3.jpg"); }); },
+  };
+  for (const KohteenTiedot& k : kohteet)
+    if (k.uusiUra)
+      vaiheet.push_back([id = k.id](Ruudut& r, Guard& g) { g.step([&] { r.kohde(id).tarkistaKuvat(); }); });
+  return vaiheet;
+}
 
 }  // namespace
 
@@ -96,7 +87,7 @@ void UusiTilanne(Ruudut& r) {
   // start limits ...).
   g.step([&] { aloitaUusiTilanne(t, a.Nimiz.text(), static_cast<float>(printform::toNumber(a.summa.caption))); });
   sponsoritarjoukset(r, g);
-  for (Latausvaihe vaihe : latausvaiheet) {
+  for (const Latausvaihe& vaihe : latausvaiheet()) {
     a.kasvataLatausta(LatausAskel);
     vaihe(r, g);
   }

@@ -2,8 +2,9 @@
 // A new career, from the start screen's "Uusi tilanne" to the hub: the career
 // number written back, the sound started as the options say, the record set
 // to its starting values with the chosen name and money, one to five sponsor
-// offers, the rosters of all seven series drawn, the pictures of the main
-// screens loaded behind the loading bar, the market's first processing, and
+// offers, the rosters of all seven series drawn, the hub's picture loaded and
+// the main screens' pictures checked behind the loading bar (each screen
+// decodes its own when first shown), the market's first processing, and
 // the hub shown over the black background. Every step is guarded: a step
 // that fails is explained and the next one runs.
 

@@ -51,17 +51,35 @@ Picture Picture::fromSurface(SDL_Surface* s) {
   return p;
 }
 
-Picture Picture::load(const std::filesystem::path& path, pictures::Size max) {
+namespace {
+
+constexpr std::size_t HeaderBytes = 64 * 1024;
+
+// The first bytes of a picture file, enough for its header. A header that
+// claims too large a picture is refused before the rest of the file is read:
+// a giant file then costs no memory.
+std::string headerBytes(const std::filesystem::path& path, pictures::Size max) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) throw Fault(fault::FileNotFound, path.string());
-  // A header that claims too large a picture is refused before the rest of
-  // the file is read: a giant file then costs no memory. A header past the
-  // first bytes (a JPEG with long metadata) is judged on the whole file.
-  constexpr std::size_t HeaderBytes = 64 * 1024;
   std::string bytes = files::readBytes(path, HeaderBytes);
   if (pictures::headerSize(bytes) && !pictures::fits(bytes, max)) throw Fault(fault::InvalidPicture, path.string());
+  return bytes;
+}
+
+}  // namespace
+
+Picture Picture::load(const std::filesystem::path& path, pictures::Size max) {
+  std::string bytes = headerBytes(path, max);
   if (bytes.size() == HeaderBytes) bytes = files::readBytes(path);
   return fromBytes(bytes, path.string(), max);
+}
+
+void Picture::check(const std::filesystem::path& path, pictures::Size max) {
+  std::string bytes = headerBytes(path, max);
+  // A header past the first bytes (a JPEG with long metadata) is judged on
+  // the whole file.
+  if (!pictures::headerSize(bytes) && bytes.size() == HeaderBytes) bytes = files::readBytes(path);
+  if (!pictures::fits(bytes, max)) throw Fault(fault::InvalidPicture, path.string());
 }
 
 Picture Picture::fromBytes(std::string_view bytes, const std::string& name, pictures::Size max) {
@@ -139,6 +157,10 @@ SDL_Texture* Picture::texture(SDL_Renderer* r) const {
 Picture LoadPicture(std::string_view designPath) {
   if (designPath.empty()) return {};
   return Picture::load(files::resolve(designPath));
+}
+
+void CheckPicture(std::string_view designPath) {
+  if (!designPath.empty()) Picture::check(files::resolve(designPath));
 }
 
 }  // namespace forms

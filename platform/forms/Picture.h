@@ -25,6 +25,9 @@ class Picture {
   // Missing file: Fault 53; a file that is not a picture, or whose header
   // claims more than `max` (checked before anything is decoded): Fault 481.
   static Picture load(const std::filesystem::path& path, pictures::Size max = pictures::MaxAny);
+  // The same checks as load() on the file's header alone, nothing decoded:
+  // the picture is there and claims a size the programs load.
+  static void check(const std::filesystem::path& path, pictures::Size max = pictures::MaxAny);
   // A picture file's bytes already in memory; the same checks.
   static Picture fromBytes(std::string_view bytes, const std::string& name = {},
                            pictures::Size max = pictures::MaxAny);
@@ -57,5 +60,7 @@ class Picture {
 // A picture by its design path inside the installation folder
 // ("kuvat\autokauppa.jpg"); an empty path gives the empty picture.
 Picture LoadPicture(std::string_view designPath);
+// Picture::check by the design path; an empty path passes.
+void CheckPicture(std::string_view designPath);
 
 }  // namespace forms

@@ -195,17 +195,20 @@ TEST(Pictures, AtLeastTwelveSponsorLogos) {
 
 namespace {
 
-// Every destination screen's background, as the table of screens names it,
-// is generated and loads at the screen's size.
-TEST(Pictures, EveryScreenOfTheTableHasItsBackground) {
+// Every destination screen's background and second picture, as the table of
+// screens names them, is generated and loads at a screen's size.
+TEST(Pictures, EveryScreenOfTheTableHasItsPictures) {
   for (const ura::KohteenTiedot& k : ura::kohteet) {
-    SCOPED_TRACE(k.lomake);
-    const fs::path p = installed::file(k.tausta);
-    ASSERT_TRUE(fs::exists(p)) << k.tausta;
-    Surface s = load(p);
-    ASSERT_TRUE(s) << IMG_GetError();
-    EXPECT_GE(s->w, 100);
-    EXPECT_GE(s->h, 100);
+    for (const char* kuva : {k.tausta, k.lisakuva}) {
+      if (!*kuva) continue;
+      SCOPED_TRACE(std::string(k.lomake) + " " + kuva);
+      const fs::path p = installed::file(kuva);
+      ASSERT_TRUE(fs::exists(p)) << kuva;
+      Surface s = load(p);
+      ASSERT_TRUE(s) << IMG_GetError();
+      EXPECT_GE(s->w, 100);
+      EXPECT_GE(s->h, 100);
+    }
   }
 }
 

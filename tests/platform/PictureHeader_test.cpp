@@ -122,4 +122,29 @@ TEST(PictureHeader, AGiantFileIsRefusedOnItsHeaderAlone) {
   EXPECT_EQ(px[199] & 0xFFFFFF, 0x0AC81Eu) << "the top row, the file's last bytes, was read";
 }
 
+// The check a new career makes of a screen's picture: the loader's faults,
+// from the header alone. A large picture that is fine is not read whole.
+TEST(PictureHeader, ACheckGivesTheLoadersFaultsFromTheHeader) {
+  initScreens();
+  ScratchDir dir;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_EQ(SDL_SaveBMP(s, (dir / "hyvä.bmp").c_str()), 0);  // 480 KB
+  SDL_FreeSurface(s);
+  dir.write("teksti.jpg", "ei kuva vaan tekstiä");
+  dir.write("jättiläinen.bmp", bmpHeader(30000, 30000));
+  dir.mkdir("kansio.jpg");
+  const std::pair<const char*, int> rows[] = {{"hyvä.bmp", 0},
+                                              {"puuttuu.jpg", fault::FileNotFound},
+                                              {"kansio.jpg", fault::FileNotFound},
+                                              {"teksti.jpg", fault::InvalidPicture},
+                                              {"jättiläinen.bmp", fault::InvalidPicture}};
+  for (auto [name, fault] : rows) {
+    EXPECT_EQ(faultOf([&] { Picture::check(dir / name); }), fault) << name;
+    EXPECT_EQ(faultOf([&] { Picture::load(dir / name); }), fault) << name;
+  }
+  const long long before = bytesRead();
+  Picture::check(dir / "hyvä.bmp");
+  EXPECT_LT(bytesRead() - before, 100 << 10);
+}
+
 }  // namespace

@@ -7,32 +7,44 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "career/Kohteet.h"
 #include "career/Ruudut.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/Aloitus.h"
 #include "career/season/KisaTilaus.h"
 #include "common/FaultHandler.h"
 #include "common/Ini.h"
+#include "platform/files.h"
 #include "platform/forms/forms.h"
 #include "tests/support/CareerFixture.h"
 #include "tests/support/Ohjelma.h"
 #include "tests/support/Screens.h"
 
-inline constexpr const char* uranKuvat[] = {
+// The pictures of the start screen, the hub and the notice box, which no
+// row of the table of screens names (career/PICTURES.md).
+inline constexpr const char* uranOmatKuvat[] = {
     "kuvat/aloitus.jpg",         "kuvat/napit/uusi.jpg",       "kuvat/napit/vanha.jpg",
     "kuvat/napit/asetukset.jpg", "kuvat/vasen3.jpg",           "kuvat/napit/autokauppa.jpg",
     "kuvat/napit/tekniikka.jpg", "kuvat/napit/työstö.jpg",     "kuvat/napit/talli.jpg",
     "kuvat/napit/taulukko.jpg",  "kuvat/napit/kisat.jpg",      "kuvat/napit/raha.jpg",
-    "kuvat/ilmoitus.jpg",        "kuvat/napit/nappi.jpg",      "kuvat/logo.jpg",
-    "kuvat/autokauppa.jpg",      "kuvat/moottori3.jpg",        "kuvat/moottori4.jpg",
-    "kuvat/työstö2.jpg",         "kuvat/autotalli.jpg",        "kuvat/talli.jpg",
-    "kuvat/Taulukko.jpg",        "kuvat/toimisto2.jpg",        "kuvat/kisa.jpg",
-    "kuvat/säädöt.jpg",          "kuvat/lehti.jpg",            "kuvat/veto.jpg",
-    "kuvat/tallennus.jpg"};
+    "kuvat/ilmoitus.jpg",        "kuvat/napit/nappi.jpg",      "kuvat/logo.jpg"};
+
+// Every picture the career's screens load: those, then each picture the table
+// of screens (career/Kohteet.h) names, once, as the table spells it.
+inline std::vector<std::string> uranKuvat() {
+  std::vector<std::string> kuvat(std::begin(uranOmatKuvat), std::end(uranOmatKuvat));
+  for (const ura::KohteenTiedot& k : ura::kohteet)
+    for (const char* kuva : {k.tausta, k.lisakuva})
+      if (*kuva && std::find(kuvat.begin(), kuvat.end(), kuva) == kuvat.end()) kuvat.emplace_back(kuva);
+  return kuvat;
+}
 
 // One car per price window of the roster draw, cheapest first.
 inline constexpr std::pair<const char*, int> uranAutot[] = {
@@ -58,7 +70,7 @@ struct UraAsennus : TestInstallation {
     }
     for (const char* logo : {"Alfa", "Beeta", "Gamma"}) kuva(std::string("kuvat/sponsorit/") + logo + ".jpg");
     int i = 0;
-    for (const char* k : uranKuvat) {
+    for (const std::string& k : uranKuvat()) {
       kuva(k, forms::rgb(40 + 7 * i, 60 + 5 * i, 90 + 3 * i));
       ++i;
     }
@@ -66,19 +78,22 @@ struct UraAsennus : TestInstallation {
   void asetus(std::string_view osio, std::string_view avain, std::string_view arvo) const {
     ini::writeString(ini::setupFile(), osio, avain, arvo);
   }
+  // A picture by its path inside the installation, in the folders already
+  // there whatever their letter case.
   void kuva(const std::string& polku, forms::Color c = forms::colors::Gray) const {
-    std::filesystem::path p = dir / polku;
+    std::filesystem::path p = files::resolveIn(dir.path(), polku);
     std::filesystem::create_directories(p.parent_path());
     forms::Picture::filled(64, 48, c).save(p);
   }
-  void poista(std::string_view polku) const { std::filesystem::remove(dir / polku); }
+  void poista(std::string_view polku) const { std::filesystem::remove(files::resolveIn(dir.path(), polku)); }
   // The installation's own pictures in place of the flat ones, where the
   // content is built, so that screenshots show the game as a player sees it.
   void oikeatKuvat() const {
-    for (const char* k : uranKuvat) {
+    for (const std::string& k : uranKuvat()) {
       const std::filesystem::path oikea = files::resolveIn(PELVANTO2_GAME_DIR, k);
       if (std::filesystem::exists(oikea))
-        std::filesystem::copy_file(oikea, dir / k, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(oikea, files::resolveIn(dir.path(), k),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
   }
   // Faults the handler has been given since the installation was made.

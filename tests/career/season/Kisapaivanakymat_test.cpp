@@ -67,7 +67,8 @@ struct KisapaivaNakymat : ::testing::Test {
                           "kuvat/kisapaikat/vitasalmi.jpg", "kuvat/kisapaikat/KisaTausta.jpg"}) {
       const auto oikea = files::resolveIn(PELVANTO2_GAME_DIR, k);
       if (std::filesystem::exists(oikea))
-        std::filesystem::copy_file(oikea, asennus.dir / k, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(oikea, files::resolveIn(asennus.dir.path(), k),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
   }
 

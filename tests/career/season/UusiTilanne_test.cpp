@@ -1,6 +1,7 @@
 // A new career from the start screen to the hub.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <tuple>
 
 #include "career/market/Sponsoritarjous.h"
@@ -60,11 +61,9 @@ TEST_F(UusiTilanneTest, SetsUpTheCareerAndHandsOverToTheHub) {
   // 14 growths of 100 and 5 for each of the 112 roster rows.
   EXPECT_NEAR(a.latausleveys() - alkuleveys, 1400 + 5 * 112, 1e-6);
 
-  for (KohdeId ruutu : {KohdeId::Autot, KohdeId::Tek, KohdeId::Työstö, KohdeId::Tal, KohdeId::Talli,
-                        KohdeId::Taulukko, KohdeId::Rahaasiat, KohdeId::Kisat, KohdeId::Säädöt, KohdeId::Lehti,
-                        KohdeId::Veto})
-    EXPECT_FALSE(ruudut->kohde(ruutu).picture.empty()) << ruudut->kohde(ruutu).name();
-  EXPECT_TRUE(ruudut->kohde(KohdeId::Tilanne).picture.empty());
+  // The destinations' pictures were only checked: each is decoded when its
+  // screen is first shown.
+  for (const KohteenTiedot& k : kohteet) EXPECT_TRUE(ruudut->kohde(k.id).picture.empty()) << k.lomake;
 
   Valikko& v = ruudut->valikko();
   EXPECT_TRUE(v.visible());
@@ -114,9 +113,46 @@ TEST_F(UusiTilanneTest, MissingPicturesAreExplainedAndTheCareerStillStarts) {
   App::get().click(a.Image1);
   EXPECT_EQ(asennus.vikoja(), 3);
   EXPECT_TRUE(ruudut->valikko().picture.empty());
-  EXPECT_TRUE(ruudut->kohde(KohdeId::Veto).picture.empty());
-  EXPECT_FALSE(ruudut->kohde(KohdeId::Lehti).picture.empty());
   EXPECT_TRUE(ruudut->valikko().visible());
+}
+
+// The new career reports a missing picture of every screen the table of
+// screens marks for it, and of no other, and a picture that is there but is
+// none; the hub is reached whatever is missing.
+TEST_F(UusiTilanneTest, EachMarkedScreensPicturesAreChecked) {
+  auto uusiUra = [&] {
+    Pelitilanne uusi;
+    t = uusi;
+    const int ennen = asennus.vikoja();
+    App::get().click(aloitus().Image1);
+    EXPECT_TRUE(ruudut->valikko().visible());
+    return asennus.vikoja() - ennen;
+  };
+  for (const std::string& kuva : uranKuvat()) {
+    int merkityt = 0;  // two screens share the competitions' background
+    bool taulukossa = false;
+    for (const KohteenTiedot& k : kohteet)
+      if (kuva == k.tausta || kuva == k.lisakuva) {
+        taulukossa = true;
+        if (k.uusiUra) ++merkityt;
+      }
+    if (!taulukossa) continue;
+    SCOPED_TRACE(kuva);
+    asennus.poista(kuva);
+    EXPECT_EQ(uusiUra(), merkityt);
+    asennus.kuva(kuva);
+  }
+  std::ofstream(files::resolveIn(asennus.dir.path(), "kuvat\\veto.jpg"), std::ios::binary) << "ei kuva vaan tekstiä";
+  EXPECT_EQ(uusiUra(), 1);
+}
+
+TEST_F(UusiTilanneTest, TheHubDecodesABackgroundWhenItsScreenOpens) {
+  App::get().click(aloitus().Image1);
+  Kohde& autot = ruudut->kohde(KohdeId::Autot);
+  ASSERT_TRUE(autot.picture.empty());
+  App::get().click(*ruudut->valikko().Image[0]);  // "Autokauppa"
+  EXPECT_FALSE(autot.picture.empty());
+  EXPECT_EQ(asennus.vikoja(), 0);
 }
 
 TEST_F(UusiTilanneTest, ClickingThroughFromTheStartScreenToTheHub) {
