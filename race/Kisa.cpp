@@ -335,6 +335,7 @@ void Kisa::setScenery(int n) {
 }
 
 void Kisa::paintBase() {
+  odottavat_.clear();  // what waited to be painted was on the drawing cleared now
   Canvas& c = canvas();
   c.clear(colors::Black);
   for (const char* name : {"T1", "Tie", "T2"}) {
@@ -363,6 +364,26 @@ std::pair<const Picture*, const Picture*> Kisa::sprite(std::string_view name) co
 }
 
 void Kisa::paintSprite(std::string_view name, int x, int y) {
+  if (odotaEnsimmäistä_) {
+    odottavat_.push_back({std::string(name), x, y});
+    return;
+  }
+  paintNow(name, x, y);
+}
+
+void Kisa::firstFrame() {
+  if (!odotaEnsimmäistä_) return;
+  odotaEnsimmäistä_ = false;
+  App& app = App::get();
+  syncScene();
+  app.redraw();
+  app.doEvents();  // what came while the race was set up, before the pixel work
+  for (const Maalaus& m : odottavat_) paintNow(m.name, m.x, m.y);
+  odottavat_.clear();
+  app.invalidate();
+}
+
+void Kisa::paintNow(std::string_view name, int x, int y) {
   auto [mask, image] = sprite(name);
   if (!mask || !image) return;
   Canvas& c = canvas();
@@ -466,7 +487,9 @@ void Kisa::asetaKartta(const Ohjainkartta& k) {
 }
 
 void Kisa::runProgram() {
+  odotaEnsimmäistä_ = true;
   load();  // the load event runs the start-up sequence
+  firstFrame();
   drive();
   sim_.finish();
   doEvents();

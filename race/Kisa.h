@@ -38,7 +38,8 @@ class Kisa : public forms::Form, public RaceHost {
 
   // The race program's run: the start-up (the screen's load event), the
   // race ticked at its period, the results board until it is closed, then
-  // the result files. Ends the program.
+  // the result files. Ends the program. The crowd laid out by the start-up
+  // is painted once the race's first frame is shown.
   [[noreturn]] void runProgram();
   // The loop between start-up and result: ticks while the race runs, waits
   // on events while it does not (the board, the debug panel). `onTick`, when
@@ -91,6 +92,9 @@ class Kisa : public forms::Form, public RaceHost {
   void buildPanel();
   void loadDesignPictures();
   void paintBase();
+  void paintNow(std::string_view name, int x, int y);
+  // The first frame on screen, then the sprites that waited for it.
+  void firstFrame();
   // A car's box at its picture's size, centred in its lane.
   void fitCar(const forms::Picture& pic, double laneCentre, double& left, double& width,
               double& height);
@@ -114,6 +118,14 @@ class Kisa : public forms::Form, public RaceHost {
 
   Pohja& pohja_;
   Ohjaimet o_{};
+  // Sprites painted before the first frame, in their order (the program's
+  // run only: the pixel work of the crowd need not hold the first frame up).
+  struct Maalaus {
+    std::string name;
+    int x, y;
+  };
+  bool odotaEnsimmäistä_ = false;
+  std::vector<Maalaus> odottavat_;
   Katsomo katsomo_;
   Taulu taulu_;
   LappuPaneeli lappu_;

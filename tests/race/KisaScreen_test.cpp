@@ -2,6 +2,10 @@
 // the start-up's dialogs for bad order files, and Esc during the race.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+#include <vector>
+
 #include "tests/race/RaceFixture.h"
 #include "tests/support/ScratchDir.h"
 #include "common/FaultHandler.h"
@@ -199,6 +203,37 @@ TEST_F(KisaScreen, AnEscTapBetweenTwoTicksEndsTheRace) {
   EXPECT_THROW(kisa.runProgram(), forms::ProgramEnded);
   EXPECT_EQ(data("voitto.tmp"), "False\r\n");
   EXPECT_EQ(data("ajettu.tmp"), "True\r\n");
+}
+
+// The program's run paints the crowd once its first frame is shown; the
+// scene it then draws is the one a start-up painting the crowd at once draws,
+// pixel for pixel (the same order, the same random draws).
+TEST_F(KisaScreen, TheCrowdPaintedAfterTheFirstFrameLooksTheSame) {
+  auto pixels = [](forms::Canvas& c) {
+    return std::vector<std::uint32_t>(c.pixels(), c.pixels() + c.width() * c.height());
+  };
+  std::vector<std::uint32_t> atOnce;
+  {
+    Rnd r{5};
+    Pohja p;
+    Kisa k(p, sound, r);
+    k.load();
+    atOnce = pixels(k.canvas());
+  }
+  Rnd r{5};
+  Pohja p;
+  Kisa k(p, sound, r);
+  std::vector<std::uint32_t> later;
+  k.onTick = [&](RaceSimulation& sim) {
+    later = pixels(k.canvas());
+    sim.abandon();
+  };
+  EXPECT_THROW(k.runProgram(), forms::ProgramEnded);
+  ASSERT_EQ(later.size(), atOnce.size());
+  EXPECT_TRUE(later == atOnce);
+  // And there is a crowd: the canvas is not just the scenery and the road.
+  std::set<std::uint32_t> colours(later.begin(), later.end());
+  EXPECT_GT(colours.size(), 8u);
 }
 
 }  // namespace
