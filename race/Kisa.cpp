@@ -336,6 +336,16 @@ void Kisa::setScenery(int n) {
 
 void Kisa::paintBase() {
   odottavat_.clear();  // what waited to be painted was on the drawing cleared now
+  // Before the first frame the start-up sets the scenery and then the road:
+  // the base is painted once, for the first frame.
+  if (odotaEnsimmäistä_) {
+    pohjaOdottaa_ = true;
+    return;
+  }
+  paintBaseNow();
+}
+
+void Kisa::paintBaseNow() {
   Canvas& c = canvas();
   c.clear(colors::Black);
   for (const char* name : {"T1", "Tie", "T2"}) {
@@ -375,6 +385,8 @@ void Kisa::firstFrame() {
   if (!odotaEnsimmäistä_) return;
   odotaEnsimmäistä_ = false;
   App& app = App::get();
+  if (pohjaOdottaa_) paintBaseNow();
+  pohjaOdottaa_ = false;
   syncScene();
   app.redraw();
   app.doEvents();  // what came while the race was set up, before the pixel work

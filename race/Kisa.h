@@ -92,6 +92,7 @@ class Kisa : public forms::Form, public RaceHost {
   void buildPanel();
   void loadDesignPictures();
   void paintBase();
+  void paintBaseNow();
   void paintNow(std::string_view name, int x, int y);
   // The first frame on screen, then the sprites that waited for it.
   void firstFrame();
@@ -118,13 +119,15 @@ class Kisa : public forms::Form, public RaceHost {
 
   Pohja& pohja_;
   Ohjaimet o_{};
-  // Sprites painted before the first frame, in their order (the program's
-  // run only: the pixel work of the crowd need not hold the first frame up).
+  // Sprites painted before the first frame, in their order, and the base
+  // under them (the program's run only: the pixel work of the crowd need not
+  // hold the first frame up, nor the base be painted twice).
   struct Maalaus {
     std::string name;
     int x, y;
   };
   bool odotaEnsimmäistä_ = false;
+  bool pohjaOdottaa_ = false;  // the scenery and road wait for it too
   std::vector<Maalaus> odottavat_;
   Katsomo katsomo_;
   Taulu taulu_;
