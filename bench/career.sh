@@ -18,7 +18,8 @@ cmake --build build --target Pelvanto2 bench_bare_sdl >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
 cp -r "$game" "$work/game"
-cp build/game/Pelvanto2 "$work/game/"
+# A GAME given is measured with its own program (a build kept from before a change).
+[ -n "${GAME:-}" ] || cp build/game/Pelvanto2 "$work/game/"
 printf 'wait 1\nquit\n' >"$work/start.txt"
 printf 'wait 1\nclick Aloitus Image1\nwait 1\nquit\n' >"$work/career.txt"
 
