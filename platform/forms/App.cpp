@@ -139,6 +139,10 @@ void App::init(const std::string& title, const char* scriptVariable) {
   target_ = createCanvas(window_, renderer_);
   if (!target_) throw std::runtime_error(SDL_GetError());
   SDL_StartTextInput();
+  // A test that runs a program as a process to check what it does, not how
+  // fast, runs it on the test clock: its timers, pauses and script waits go
+  // by ticks, as fast as the machine can run them.
+  if (envFlag("PELVANTO2_TEST_CLOCK")) setTestClock(true);
   if (const char* path = std::getenv(scriptVariable); path && *path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
