@@ -7,9 +7,11 @@
 #
 #   bench/idle-cpu.sh [SCREEN-REGEX]   (needs a built build/game, or GAME=folder; runs under Xvfb)
 #
-# The last row is no still screen: a race running (throttle held, second
+# The last rows are no still screen: a race running (throttle held, second
 # gear), for comparing a window with full screen: WINDOWED=0 runs the
-# programs full screen, XSCREEN=1920x1080x24 sets the Xvfb screen.
+# programs full screen, XSCREEN=1920x1080x24 sets the Xvfb screen. Its floor
+# is a bare SDL program (bench/scaled_floor.c) that changes and scales an
+# 800 x 600 picture into the window at the race's 25 frames a second.
 #
 # MUSIC=off switches the career's music off in the copy measured: a playing
 # piece is decoded and mixed all the time, which is work, not idling.
@@ -29,7 +31,7 @@ if [ "${MUSIC:-on}" = off ]; then
   LC_ALL=C sed -i 's/^MusaP\xe4\xe4ll\xe4=1/MusaP\xe4\xe4ll\xe4=0/' "$work/game/Data/setup.ini"
   grep -qa "=0" <(LC_ALL=C grep -a '^MusaP' "$work/game/Data/setup.ini") || { echo "music could not be switched off"; exit 1; }
 fi
-cc -O2 "$root/bench/idle_floor.c" $(pkg-config --cflags --libs sdl2) -o "$work/floor"
+for f in idle_floor scaled_floor; do cc -O2 "$root/bench/$f.c" $(pkg-config --cflags --libs sdl2) -o "$work/$f"; done
 
 if [ -z "${DISPLAY:-}" ]; then
   n=90
@@ -42,9 +44,11 @@ fi
 export ALSOFT_DRIVERS=null PELVANTO2_WINDOWED=${WINDOWED:-1} SDL_VIDEODRIVER=x11
 
 # A race order for the race program (a test drive, so no opponent picture).
+# The car has 20 hp, so that the running race is still running when its
+# sample ends (it reaches the board some 17 s after the launch).
 data="$work/game/Data"
 . "$root/bench/race-order.sh"
-race_order "$data" 100
+race_order "$data" 20
 [ -f "$data/OmaAuto.tmp" ] || cp "$(ls "$work"/game/Autot/*.car | head -1)" "$data/OmaAuto.tmp"
 
 ticks=$(getconf CLK_TCK)
@@ -74,13 +78,19 @@ measure() {
   sample "$name" "$pid"
 }
 
-echo "music ${MUSIC:-on}; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-if [[ "floor (bare SDL, waiting)" =~ $only ]]; then
-  "$work/floor" > "$work/floor.txt" &
+# floor NAME PROGRAM: a bare SDL program, sampled once it says "ready".
+floor() {
+  local name=$1 pid
+  [[ $name =~ $only ]] || return 0
+  : > "$work/floor.txt"
+  "$work/$2" > "$work/floor.txt" &
   pid=$!
   for _ in $(seq 100); do grep -q ready "$work/floor.txt" && break; sleep 0.1; done
-  sample "floor (bare SDL, waiting)" "$pid"
-fi
+  sample "$name" "$pid"
+}
+
+echo "music ${MUSIC:-on}; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+floor "floor (bare SDL, waiting)" idle_floor
 
 p="$work/game/Pelvanto2"
 new=("wait 1500" "click Aloitus Image1" "waitfor Valikko" "wait 1500")
@@ -100,4 +110,5 @@ measure "race results board (Taulu)" "$race" "$data/kisa" "waitfor Kisa" "down U
   "wait 5700" "down Space" "wait 100" "up Space" "waitfor Taulu 60000" "up Up" "wait 500"
 measure "race running (Kisa)" "$race" "$data/kisa" "waitfor Kisa" "down Up" "wait 5700" "down Space" \
   "wait 100" "up Space"
+floor "race running floor (bare SDL, 25 scaled frames/s)" scaled_floor
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

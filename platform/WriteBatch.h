@@ -4,6 +4,12 @@
 // and their folders flushed once. Every file is still replaced whole or not
 // at all, but a set of files (the 28 rosters of a new career) pays for one
 // round of flushes instead of one per file.
+//
+// The set is replaced whole too: once every new file is on the disk, a list
+// of the renames (".kesken" in the folder) is written before the first of
+// them and removed after the last. A program killed in between leaves the
+// list, and the next start finishes the renames (finishInterruptedBatch),
+// so a series' four roster files never mix two race days.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,5 +40,12 @@ class WriteBatch {
   };
   std::vector<Pending> pending_;
 };
+
+// Finishes the renames of a batch cut short in the folder `dir` (the list
+// it left, naming only temporaries of the batch's own form and the files
+// they replace), then removes the list. Returns how many files it renamed.
+// removeStaleTemporaries runs it first, so the temporaries a finished list
+// names are not thrown away.
+int finishInterruptedBatch(const std::filesystem::path& dir);
 
 }  // namespace files

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/Fault.h"
+#include "platform/WriteBatch.h"
 
 namespace files {
 
@@ -295,6 +296,7 @@ void sortNames(std::vector<std::string>& names) {
 
 int removeStaleTemporaries(std::string_view designDir) {
   fs::path dir = resolve(designDir);
+  finishInterruptedBatch(dir);  // its temporaries are the new files of a whole set
   std::error_code ec;
   std::vector<fs::path> stale;
   for (const auto& entry : fs::directory_iterator(dir, ec))

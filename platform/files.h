@@ -82,8 +82,10 @@ std::vector<std::string> listFiles(std::string_view designDir, std::string_view 
 void sortNames(std::vector<std::string>& names);
 
 // Removes what an interrupted replacement (see writeBytes) left in a folder:
-// hidden ".<name>.XXXXXX" files. Programs call it at start for the folders
-// they write. Returns how many were removed; a missing folder removes none.
+// hidden ".<name>.XXXXXX" files, after finishing a set of replacements that
+// was cut short between its renames (see WriteBatch). Programs call it at
+// start for the folders they write. Returns how many were removed; a missing
+// folder removes none.
 int removeStaleTemporaries(std::string_view designDir);
 
 // ---- encoding ----------------------------------------------------------------

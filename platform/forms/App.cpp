@@ -34,6 +34,23 @@ bool envFlag(const char* name) {
   return v && *v && std::string(v) != "0";
 }
 
+// The 800 x 600 canvas every form is drawn into. It is opaque and takes the
+// window's own pixel format where the renderer offers it: the software
+// renderer then scales it into the window in one pass, where a canvas of
+// another format, or one copied with blending, goes through intermediate
+// surfaces on every frame.
+SDL_Texture* createCanvas(SDL_Window* window, SDL_Renderer* renderer) {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  const Uint32 own = SDL_GetWindowPixelFormat(window);
+  SDL_RendererInfo info;
+  if (SDL_BYTESPERPIXEL(own) == 4 && !SDL_ISPIXELFORMAT_INDEXED(own) && SDL_GetRendererInfo(renderer, &info) == 0)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+      if (info.texture_formats[i] == own) format = own;
+  SDL_Texture* canvas = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, ScreenWidth, ScreenHeight);
+  if (canvas) SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+  return canvas;
+}
+
 SDL_Cursor* systemCursor(MousePointer p) {
   static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   static SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -119,9 +136,13 @@ void App::init(const std::string& title, const char* scriptVariable) {
   SDL_SetWindowMinimumSize(window_, 320, 240);
   renderer_ = display::createRenderer(window_);
   if (!renderer_) throw std::runtime_error(SDL_GetError());
-  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ScreenWidth, ScreenHeight);
+  target_ = createCanvas(window_, renderer_);
   if (!target_) throw std::runtime_error(SDL_GetError());
   SDL_StartTextInput();
+  // A test that runs a program as a process to check what it does, not how
+  // fast, runs it on the test clock: its timers, pauses and script waits go
+  // by ticks, as fast as the machine can run them.
+  if (envFlag("PELVANTO2_TEST_CLOCK")) setTestClock(true);
   if (const char* path = std::getenv(scriptVariable); path && *path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
@@ -348,15 +369,29 @@ void App::drawFrame() {
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 
+namespace {
+// Where the canvas lies in an output of this size: the largest 4:3
+// rectangle that fits, centred.
+PixelRect letterbox(int outputWidth, int outputHeight) {
+  const double scale = std::min(double(outputWidth) / ScreenWidth, double(outputHeight) / ScreenHeight);
+  const int w = std::max(1, int(ScreenWidth * scale)), h = std::max(1, int(ScreenHeight * scale));
+  return PixelRect{(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
+}
+}  // namespace
+
 void App::present() {
   int ow, oh;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const PixelRect c = letterbox(ow, oh);
+  // Only the bars are blackened: the canvas covers the rest, and a clear of
+  // the whole output would fill every pixel of a full-screen window once
+  // more per frame.
+  const SDL_Rect bars[] = {{0, 0, ow, c.y}, {0, c.y + c.h, ow, oh - c.y - c.h},
+                           {0, c.y, c.x, c.h}, {c.x + c.w, c.y, ow - c.x - c.w, c.h}};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  // Letterbox: the largest 4:3 rectangle that fits, centred.
-  const double scale = std::min(double(ow) / ScreenWidth, double(oh) / ScreenHeight);
-  const int w = int(ScreenWidth * scale), h = int(ScreenHeight * scale);
-  SDL_Rect dst{(ow - w) / 2, (oh - h) / 2, w, h};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  const SDL_Rect dst{c.x, c.y, c.w, c.h};
   SDL_RenderCopy(renderer_, static_cast<SDL_Texture*>(target_), nullptr, &dst);
   SDL_RenderPresent(renderer_);
 }
@@ -421,12 +456,12 @@ void App::toCanvas(int wx, int wy, int& cx, int& cy) const {
   int ww, wh, ow, oh;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  // Window coordinates to output pixels (high-dpi), then through the letterbox.
-  double fx = ww ? double(ow) / ww : 1.0, fy = wh ? double(oh) / wh : 1.0;
-  const double scale = std::min(double(ow) / ScreenWidth, double(oh) / ScreenHeight);
-  const double offX = (ow - ScreenWidth * scale) / 2, offY = (oh - ScreenHeight * scale) / 2;
-  cx = int(std::floor((wx * fx - offX) / scale));
-  cy = int(std::floor((wy * fy - offY) / scale));
+  // Window coordinates to output pixels (high-dpi), then through the
+  // letterbox the frame was presented in.
+  const double fx = ww ? double(ow) / ww : 1.0, fy = wh ? double(oh) / wh : 1.0;
+  const PixelRect c = letterbox(ow, oh);
+  cx = int(std::floor((wx * fx - c.x) * ScreenWidth / c.w));
+  cy = int(std::floor((wy * fy - c.y) * ScreenHeight / c.h));
 }
 
 void App::updateTooltip() {

@@ -40,6 +40,7 @@ class App {
   // Opens the window (full screen on the desktop's mode unless the
   // environment asks for a window: PELVANTO2_WINDOWED=1) and starts the
   // input script named by the variable `scriptVariable`, if any.
+  // PELVANTO2_TEST_CLOCK=1 runs the program on the test clock (below).
   void init(const std::string& title, const char* scriptVariable = "PELVANTO2_SCRIPT");
   bool initialized() const { return window_ != nullptr; }
   const std::string& title() const { return title_; }

@@ -5,9 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <random>
+
+#include "platform/WriteBatch.h"
 #include "tests/support/Faults.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TaysiLevy.h"
+#include "tests/support/Tappo.h"
 
 namespace fs = std::filesystem;
 
@@ -246,6 +251,86 @@ TEST(FileAccess, StaleTemporariesAreRemovedAndNothingElse) {
   for (const char* kept : {"d3nimet.div", ".piilo", ".x.div.abc", ".kansio.Q1w2E3"})
     EXPECT_TRUE(fs::exists(dir / "Data/nimet" / kept)) << kept;
   EXPECT_EQ(files::removeStaleTemporaries("Data\\puuttuu"), 0);
+}
+
+// A set of files replaced together is whole after a kill at any moment of
+// its replacement: after the next start's clean-up every file holds the same
+// generation, old or new, and nothing of the batch is left behind. (In
+// memory where the system has it, so that the kills land among the renames
+// rather than in the flushes.)
+TEST(FileAccess, ABatchKilledAnywhereLeavesTheWholeOldOrNewSet) {
+  std::string pattern = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()).string() +
+                        "/pelvanto2-batch-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern;
+  struct Pois {
+    fs::path p;
+    ~Pois() {
+      std::error_code ec;
+      fs::remove_all(p, ec);
+    }
+  } pois{root};
+  const fs::path nimet = root / "Data" / "nimet";
+  fs::create_directories(nimet);
+  InstallDirAt install(root);
+  constexpr int Files = 8;
+  auto name = [&](int i) { return nimet / ("s" + std::to_string(i) + "Nimet.div"); };
+  for (int i = 0; i < Files; ++i) files::writeLines(name(i), {"0"});
+  std::mt19937 draw(7);
+  int cut = 0;
+  for (int round = 0; round < 150; ++round) {
+    // Generation after generation, killed a moment after the first one.
+    ASSERT_TRUE(tapaKesken(
+        [&](const std::function<void()>& ensimmainenValmis) {
+          for (int g = 1;; ++g) {
+            files::WriteBatch b;
+            for (int i = 0; i < Files; ++i) b.add(name(i), {std::to_string(g)});
+            b.commit();
+            if (g == 1) ensimmainenValmis();
+          }
+        },
+        [&] { ::usleep(static_cast<useconds_t>(draw() % 3000)); }));
+    cut += fs::exists(nimet / ".kesken");
+    files::removeStaleTemporaries("Data\\nimet");
+    const auto first = files::readLines(name(0));
+    for (int i = 1; i < Files; ++i) ASSERT_EQ(files::readLines(name(i)), first) << "round " << round << ", file " << i;
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(nimet))
+      if (e.path().filename().string()[0] == '.') left.push_back(e.path().filename().string());
+    ASSERT_TRUE(left.empty()) << "round " << round << ": " << left.front();
+  }
+  RecordProperty("kills between the renames", cut);
+}
+
+// The list of an interrupted batch only ever renames one of the batch's own
+// temporaries over the file it was made for, inside the folder; any other
+// line is passed over, and the list is gone afterwards.
+TEST(FileAccess, AnInterruptedBatchsListRenamesOnlyItsOwnTemporaries) {
+  ScratchDir dir;
+  dir.write("Data/nimet/.d3Nimet.div.a1B2c3", "uusi");
+  dir.write("Data/nimet/d3Nimet.div", "vanha");
+  dir.write("Data/nimet/.d2Nimet.div.Zz9Yy8", "uusi");
+  dir.write("Data/nimet/d2Nimet.div", "vanha");
+  dir.write("Data/nimet/salainen", "ei siirry");
+  dir.write("Data/muu.div", "ei korvaudu");
+  dir.write("Data/nimet/.kesken",
+            ".d3Nimet.div.a1B2c3\td3Nimet.div\n"   // the batch's own: renamed
+            ".d2Nimet.div.Zz9Yy8\td1Nimet.div\n"   // made for another file
+            "salainen\td1Nimet.div\n"              // not a temporary
+            "../muu.div.abcdef\t../muu.div\n"       // outside the folder
+            ".puuttuu.div.abcdef\tpuuttuu.div\n"    // gone already
+            "rivi ilman sarkainta\n");
+  InstallDirAt install(dir.path());
+  EXPECT_EQ(files::finishInterruptedBatch(dir / "Data/nimet"), 1);
+  EXPECT_EQ(dir.read("Data/nimet/d3Nimet.div"), "uusi");
+  EXPECT_EQ(dir.read("Data/nimet/d2Nimet.div"), "vanha");
+  EXPECT_FALSE(fs::exists(dir / "Data/nimet/d1Nimet.div"));
+  EXPECT_EQ(dir.read("Data/nimet/salainen"), "ei siirry");
+  EXPECT_EQ(dir.read("Data/muu.div"), "ei korvaudu");
+  EXPECT_FALSE(fs::exists(dir / "Data/nimet/.kesken"));
+  // The next start's clean-up then throws the stray temporary away.
+  EXPECT_EQ(files::removeStaleTemporaries("Data\\nimet"), 1);
+  EXPECT_EQ(files::finishInterruptedBatch(dir / "Data/nimet"), 0);
 }
 
 TEST(FileAccess, WritesWindows1252WithCrLfAndReadsItBack) {

@@ -16,6 +16,7 @@
 #include "race/HeadlessRace.h"
 #include "tests/race/Kuljettajat.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/Tappo.h"
 
 using namespace kisa;
 
@@ -167,31 +168,20 @@ TEST(Ennatykset, RecordsSurviveAKillDuringTheirWrite) {
   alku.kirjaa("Matti", "Kotka", 2000);
   files::writeLines(path, alku.lines());
   for (int round = 0; round < 5; ++round) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Ever more drivers, each written whole; the parent is told after the
-      // first write and kills the writer in the middle of the ones after.
-      try {
-        Ennätykset e = Ennätykset::read(files::readLines(path));
-        for (int i = 0;; ++i) {
-          e.kirjaa("Kuljettaja " + std::to_string(i % 900), "Auto", 1999 - i % 900);
-          files::writeLines(path, e.lines());
-          if (i == 0) (void)!write(ready[1], "x", 1);
-        }
-      } catch (...) {
-      }
-      _exit(1);
-    }
-    char c;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
-    for (volatile int spin = 0; spin < round * 20000; ++spin) {}
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
+    // Ever more drivers, each written whole; the writer is killed in the
+    // middle of the writes after its first.
+    ASSERT_TRUE(tapaKesken(
+        [&](const std::function<void()>& ensimmainenValmis) {
+          Ennätykset e = Ennätykset::read(files::readLines(path));
+          for (int i = 0;; ++i) {
+            e.kirjaa("Kuljettaja " + std::to_string(i % 900), "Auto", 1999 - i % 900);
+            files::writeLines(path, e.lines());
+            if (i == 0) ensimmainenValmis();
+          }
+        },
+        [&] {
+          for (volatile int spin = 0; spin < round * 20000; ++spin) {}
+        }));
     const Ennätystiedosto t = lueEnnätykset([&] { return files::readLines(path); });
     ASSERT_TRUE(t.kirjoitettava) << "round " << round;
     EXPECT_EQ(t.vika, "");

@@ -35,6 +35,17 @@ bool odotaProsessia(Ehto valmis, double sekunnit) {
   return true;
 }
 
+// While one stands, the programs the test starts run on the test clock
+// (PELVANTO2_TEST_CLOCK): their timers, pauses and script waits go by ticks
+// as fast as the machine runs them. For tests of what a program does; a
+// test of its real pace or of signals at a moment of real time goes without.
+struct TestiKello {
+  TestiKello() { ::setenv("PELVANTO2_TEST_CLOCK", "1", 1); }
+  ~TestiKello() { ::unsetenv("PELVANTO2_TEST_CLOCK"); }
+  TestiKello(const TestiKello&) = delete;
+  TestiKello& operator=(const TestiKello&) = delete;
+};
+
 // Starts a program of the installation headless with its input script and
 // dialog log; -2 when it could not be started.
 inline pid_t kaynnistaOhjelma(const std::filesystem::path& ohjelma, const std::filesystem::path& skripti,

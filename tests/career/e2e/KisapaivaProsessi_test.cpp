@@ -35,6 +35,7 @@ constexpr const char* Kuljettaja =
     "wait 200\nkey Return\n";
 
 struct KisapaivaProsessi : ::testing::Test {
+  TestiKello kello;  // each race goes by its ticks, not the wall clock
   ScratchDir game;
   Pelitilanne t;
   std::unique_ptr<Ruudut> ruudut;

@@ -593,3 +593,98 @@ TEST_F(FormsTest, ADisabledFormKeepsItsLabelsColours) {
   EXPECT_TRUE(inked(200, rgb(128, 128, 128)));
   f.hide();
 }
+
+// A window of any size (full screen on a 16:9 display, a tall window, one of
+// the canvas's own size) shows the whole canvas in the largest 4:3 rectangle
+// that fits, centred between black bars, and a click on the window lands on
+// the control drawn under it.
+TEST_F(FormsTest, AnyWindowShowsTheWholeCanvasLetterboxedAndClicksLandWhereDrawn) {
+  App& app = App::get();
+  SDL_Window* window = app.window();
+  Form f("Letterbox");
+  f.backColor = rgb(0, 0, 160);
+  f.move(0, 0, 12000, 9000);
+  struct Marker {
+    const char* name;
+    int x, y;  // canvas pixels, 20 x 20
+    Color c;
+  };
+  const Marker markers[] = {{"VasenYla", 0, 0, rgb(255, 0, 0)},   {"OikeaYla", 780, 0, rgb(0, 255, 0)},
+                            {"VasenAla", 0, 580, rgb(255, 255, 0)}, {"OikeaAla", 780, 580, rgb(0, 255, 255)},
+                            {"Nappi", 600, 400, rgb(255, 0, 255)}};
+  for (const Marker& m : markers) {
+    auto& img = f.add<Image>(m.name);
+    img.stretch = true;
+    img.picture = Picture::filled(2, 2, m.c);
+    img.move(m.x * 15, m.y * 15, 300, 300);
+  }
+  int clicks = 0;
+  f.find("Nappi")->onClick = [&] { ++clicks; };
+  f.show();
+
+  struct Size {
+    int w, h;
+    int x, y, cw, ch;  // where the canvas must land
+  };
+  const Size sizes[] = {{1920, 1080, 240, 0, 1440, 1080},
+                        {1280, 720, 160, 0, 960, 720},
+                        {1024, 900, 0, 66, 1024, 768},
+                        {1024, 768, 0, 0, 1024, 768},
+                        {800, 600, 0, 0, 800, 600}};
+  for (const Size& s : sizes) {
+    SCOPED_TRACE(std::to_string(s.w) + " x " + std::to_string(s.h));
+    SDL_SetWindowSize(window, s.w, s.h);
+    app.redraw();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(app.renderer(), &ow, &oh);
+    ASSERT_EQ(ow, s.w);
+    ASSERT_EQ(oh, s.h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_RenderReadPixels(app.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
+    const std::string name = "letterbox_" + std::to_string(s.w) + "x" + std::to_string(s.h);
+    IMG_SavePNG(shot, screenshotPath(name).c_str());
+    auto at = [&](int x, int y) {
+      Uint32 p = static_cast<Uint32*>(shot->pixels)[y * (shot->pitch / 4) + x];
+      return rgb((p >> 16) & 255, (p >> 8) & 255, p & 255);
+    };
+    // Canvas pixels to window pixels, the middle of a marker's 20 x 20.
+    auto wx = [&](double cx) { return s.x + int(cx * s.cw / 800); };
+    auto wy = [&](double cy) { return s.y + int(cy * s.ch / 600); };
+    for (const Marker& m : markers) EXPECT_EQ(at(wx(m.x + 10), wy(m.y + 10)), m.c) << m.name;
+    // The corners of the output are the markers themselves or bars.
+    EXPECT_EQ(at(wx(2), wy(2)), rgb(255, 0, 0));
+    EXPECT_EQ(at(wx(797), wy(597)), rgb(0, 255, 255));
+    EXPECT_EQ(at(wx(400), wy(300)), rgb(0, 0, 160));
+    if (s.x > 0) {
+      EXPECT_EQ(at(s.x - 2, oh / 2), rgb(0, 0, 0));
+      EXPECT_EQ(at(s.x + s.cw + 1, oh / 2), rgb(0, 0, 0));
+    }
+    if (s.y > 0) {
+      EXPECT_EQ(at(ow / 2, s.y - 2), rgb(0, 0, 0));
+      EXPECT_EQ(at(ow / 2, s.y + s.ch + 1), rgb(0, 0, 0));
+    }
+    SDL_FreeSurface(shot);
+
+    // A click through the window system: on the button, then beside it.
+    auto clickAt = [&](int x, int y) {
+      for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+      }
+      app.doEvents();
+    };
+    const int before = clicks;
+    clickAt(wx(610), wy(410));
+    EXPECT_EQ(clicks, before + 1);
+    clickAt(wx(630), wy(410));
+    EXPECT_EQ(clicks, before + 1);
+  }
+  f.hide();
+}

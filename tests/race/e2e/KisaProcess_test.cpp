@@ -66,6 +66,7 @@ class RaceProcess : public testing::Test {
 
   std::string data(const char* name) { return game.read(std::string("Data/") + name); }
 
+  TestiKello kello;  // the race goes by its ticks, not the wall clock
   ScratchDir game;
   std::vector<std::string> written;
   std::string dialogs;
