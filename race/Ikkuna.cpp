@@ -3,6 +3,7 @@
 // help text and the debug buttons.
 #include <algorithm>
 
+#include "platform/Kieli.h"
 #include "race/Kisa.h"
 
 namespace kisa {
@@ -102,7 +103,7 @@ void Kisa::buildPanel() {
   help.multiLine = true;
   help.locked = true;
   inPanel(help, 10, 290, 700, 200);
-  help.setText(paneeli::Ohje);
+  help.setText(kieli::näytä(paneeli::Ohje));  // a text box shows its text as set
 
   auto& kisa = add<Button>("Command1");
   kisa.caption = "Kisa";
