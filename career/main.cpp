@@ -3,6 +3,7 @@
 #include "career/Ruudut.h"
 #include "career/model/Pelitilanne.h"
 #include "career/season/Aloitus.h"
+#include "common/Kielivalinta.h"
 #include "common/Rnd.h"
 #include "common/äänet.h"
 #include "platform/Diagnostics.h"
@@ -46,6 +47,7 @@ bool ainoaUraohjelma() {
 
 int main(int argc, char** argv) {
   if (auto loppu = startup::begin({"Pelvanto2", "Pelvanto2, kiihdytysajon uramoodi.", 0}, argc, argv)) return *loppu;
+  kielivalinta::otaKäyttöön();
   // One career program per data folder: a second one would save over the
   // first one's career and rosters (and clear its temporaries below).
   if (!ainoaUraohjelma()) return 1;

@@ -114,6 +114,8 @@ Editori::Editori()
   Tyhjä.visible = false;
   Info.wordWrap = true;
   Info.border = true;
+  // Drive, folder, picture and part names are shown as they are in every language.
+  Asema.textAsIs = Dir.textAsIs = File.textAsIs = Osat.textAsIs = true;
   Autot.path = "Autot";
   Autot.pattern = "*.car";
   Vuosi.setText("1990");

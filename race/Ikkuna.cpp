@@ -1,6 +1,7 @@
 // The settings panel `Ikkuna` of the race screen: every race input as an
 // editable field with its caption and tooltip, the three switches, the
 // help text and the debug buttons.
+#include "platform/Kieli.h"
 #include "race/Kisa.h"
 
 namespace kisa {
@@ -95,7 +96,7 @@ void Kisa::buildPanel() {
   help.multiLine = true;
   help.locked = true;
   inPanel(help, 10, 290, 700, 200);
-  help.setText(paneeli::Ohje);
+  help.setText(kieli::näytä(paneeli::Ohje));  // a text box shows its text as set
 
   auto& kisa = add<Button>("Command1");
   kisa.caption = "Kisa";

@@ -107,6 +107,7 @@ void Kisa::buildRaceControls() {
   tikku.borderColor = colors::Red;
   tikku.borderWidth = 2;
   auto& vaihde = add<Label>("vaihdez");
+  vaihde.textAsIs = true;  // the gear: a number, or the letter while shifting
   vaihde.setContainer(&dial);
   vaihde.move((layout::RevDialSize_px - 24) / 2 * px, 64 * px, 24 * px, 20 * px);
   vaihde.alignment = Align::Center;

@@ -30,7 +30,9 @@ LappuPaneeli::LappuPaneeli() : Form("Aikalappu") {
     l.move(x * px, y * px, w * px, RiviH * px);
     return l;
   };
-  label("Otsake", -1, "AIKALAPPU", 0, 8, Leveys, 11, ink).alignment = Align::Center;
+  auto& otsake = label("Otsake", -1, "AIKALAPPU", 0, 8, Leveys, 11, ink);
+  otsake.alignment = Align::Center;
+  otsake.height = 18 * px;  // the heading's larger letters, down to the result line
   auto& tulos = label("Tulos", -1, "", 6, 26, Leveys - 12, 8, value);
   tulos.alignment = Align::Center;
   tulos.wordWrap = true;

@@ -52,6 +52,8 @@ Taulu::Taulu() : Form("Taulu") {
   label("Label9", "", 335, 182, 70, 8, value);
   label("Label10", "", 200, 200, 95, 8, faint);
   label("Label11", "", 295, 200, 110, 8, faint);
+  // The record holders' names and cars are shown as they are in every language.
+  for (const char* nimi : {"Label6", "Label7", "Label10", "Label11"}) get<Label>(nimi).textAsIs = true;
   auto& uusi = label("UusiEnnätys", "", 200, 220, 200, 9, value);
   uusi.wordWrap = true;
   uusi.height = 28 * px;

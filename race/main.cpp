@@ -5,6 +5,7 @@
 #include "common/FaultHandler.h"
 #include "common/Guard.h"
 #include "common/Ini.h"
+#include "common/Kielivalinta.h"
 #include "common/Nappaimet.h"
 #include "common/Rnd.h"
 #include "platform/files.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   // The program lives in Data, one folder below the installation.
   if (auto loppu = startup::begin({"kisa", "Pelvanto2:n kisaohjelma: yksi kiihdytysajo kisatiedostoista.", 1}, argc, argv))
     return *loppu;
+  kielivalinta::otaKäyttöön();
   valitseÄänet(ÄäniOhjelma::Kisa);
 
   // However the program ends (the fault handler's "No", the window closed on

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation2
   libopenal-dev libsndfile1-dev libxmp-dev libcairo2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev gettext
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -34,7 +34,7 @@ fi
 # sources (a second checkout, a CI run) compiles nothing twice.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 if [ "${1:-}" = game ]; then
-  cmake --build build --target Pelvanto2 kisa asetukset editori content
+  cmake --build build --target Pelvanto2 kisa asetukset editori content kaannokset
 else
   cmake --build build
 fi

@@ -70,6 +70,7 @@ std::string ilmanKenoa(std::string kansio) {
   Ohje.wordWrap = true;
   Mp3Kansio2.wordWrap = Mp3Sisältö.wordWrap = true;
   File.pattern = "*.mp3";
+  Dir.textAsIs = Asema.textAsIs = true;
   Asema.addItem(Asema0);
 
   MusaPäällä.onClick = [this] {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/Ini.h"
+#include "common/Kielivalinta.h"
 #include "platform/files.h"
 
 namespace asetukset {
@@ -51,6 +52,7 @@ const std::vector<Avain> asetusAvaimet = {
     KENTTA("Säädöt", "nopeus", nopeus),
     KENTTA("Säädöt", "scrollaus", scrollaus),
     KENTTA("Säädöt", "autosave", autosave),
+    KENTTA(kielivalinta::Osio, kielivalinta::Avain, kieli),
 };
 
 #undef KENTTA
@@ -58,6 +60,7 @@ const std::vector<Avain> asetusAvaimet = {
 Arvot lueArvot(const std::filesystem::path& tiedosto) {
   Arvot a;
   for (const Avain& k : asetusAvaimet) k.aseta(a, ini::getInt(tiedosto, k.osio, k.nimi, 0));
+  a.kieli = static_cast<int>(kielivalinta::lue(tiedosto));
   a.näppäimet = näppäimet::lue(tiedosto);
   return a;
 }
@@ -154,7 +157,12 @@ const std::vector<std::string> nopeusInfot = {
     "Normaali nopeus on pelissä vakiona käytettävä päivitysnopeus",
     "Nopea päivitysnopeus parantaa pelattavuutta erittäin hitailla tietokoneilla."};
 const std::vector<int> scrollausNopeudet = {10, 30, 50, 80, 100, 150, 250};
-const std::vector<std::string> kielet = {"Suomi", "Englanti", "Ruotsi"};
+std::vector<kieli::Kieli> tarjottavatKielet() {
+  std::vector<kieli::Kieli> k;
+  for (int i = 0; i < kieli::Kieliä; ++i)
+    if (kieli::saatavilla(kieli::Kieli(i))) k.push_back(kieli::Kieli(i));
+  return k;
+}
 
 int scrollausRivi(int arvo) {
   for (std::size_t i = 0; i < scrollausNopeudet.size(); ++i)

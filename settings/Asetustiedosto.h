@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/Nappaimet.h"
+#include "platform/Kieli.h"
 
 namespace asetukset {
 
@@ -40,6 +41,7 @@ struct Arvot {
   int nopeus = 0;
   int scrollaus = 0;
   int autosave = 0;
+  int kieli = 0;  // kieli::Kieli; without the key, the environment's language
   // "Näppäimet": the race's keys and controller buttons
   näppäimet::Näppäimet näppäimet;
 
@@ -97,7 +99,9 @@ const char* arvoTila(int arvo);
 extern const std::vector<std::string> pelinopeudet;   // "Hidas", "Normaali", "Nopea"
 extern const std::vector<std::string> nopeusInfot;    // the info line of each
 extern const std::vector<int> scrollausNopeudet;      // 10 .. 250
-extern const std::vector<std::string> kielet;
+// The languages the list offers: Finnish, English, and Swedish only when its
+// catalogue is installed.
+std::vector<kieli::Kieli> tarjottavatKielet();
 // The list position of a stored scroll speed; -1 when it is not in the list.
 int scrollausRivi(int arvo);
 

@@ -19,7 +19,9 @@ constexpr const char* TestiVirhe =
 
 ListBox& lista(Form& f, const char* nimi, double x, const char* otsikko) {
   teksti(f, std::string(nimi) + "Otsikko", x, 20, 150, 20, otsikko, 9);
-  return ohjain<ListBox>(f, nimi, x, 42, 130, 190);
+  auto& l = ohjain<ListBox>(f, nimi, x, 42, 130, 190);
+  l.textAsIs = true;  // the display lists' entries, as their files hold them
+  return l;
 }
 
 }  // namespace

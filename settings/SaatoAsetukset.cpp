@@ -31,6 +31,16 @@ SäätöAsetukset::SäätöAsetukset(Arvot& arvot)
   scrollaus.onClick = [this] {
     if (!näyttää_ && scrollaus.listIndex() >= 0) a_.scrollaus = std::atoi(scrollaus.text().c_str());
   };
+  kieli.onClick = [this] {
+    const auto kielet = tarjottavatKielet();
+    const int rivi = kieli.listIndex();
+    if (näyttää_ || rivi < 0 || rivi >= static_cast<int>(kielet.size())) return;
+    a_.kieli = static_cast<int>(kielet[static_cast<std::size_t>(rivi)]);
+    // The program shows the chosen language at once; the others from their next start.
+    ::kieli::valitse(kielet[static_cast<std::size_t>(rivi)]);
+    täytäKielet();
+    App::get().invalidate();
+  };
   AutoSave.onClick = [this] {
     if (!näyttää_) a_.autosave = AutoSave.value;
   };
@@ -94,10 +104,22 @@ void SäätöAsetukset::näytäNäppäimet() {
 void SäätöAsetukset::täytäListat() {
   scrollaus.clear();
   for (int n : scrollausNopeudet) scrollaus.addItem(std::to_string(n));
-  kieli.clear();
-  for (const auto& k : kielet) kieli.addItem(k);
+  täytäKielet();
   Nopeus.clear();
   for (const auto& n : pelinopeudet) Nopeus.addItem(n);
+}
+
+void SäätöAsetukset::täytäKielet() {
+  const bool oli = näyttää_;
+  näyttää_ = true;
+  kieli.clear();
+  int valittu = -1;
+  for (const auto k : tarjottavatKielet()) {
+    if (static_cast<int>(k) == a_.kieli) valittu = kieli.listCount();
+    kieli.addItem(::kieli::näytä("kieli", ::kieli::nimi(k)));
+  }
+  kieli.setListIndex(valittu);
+  näyttää_ = oli;
 }
 
 void SäätöAsetukset::näytä() {
@@ -106,6 +128,7 @@ void SäätöAsetukset::näytä() {
   scrollaus.setListIndex(scrollausRivi(a_.scrollaus));
   AutoSave.setValue(a_.autosave ? 1 : 0);
   näyttää_ = false;
+  täytäKielet();
   näytäNäppäimet();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The game panel: game speed with its info line, the language list (not
-// stored), the picture scroll speed, automatic saving, and the race's keys
+// The game panel: game speed with its info line, the language list (stored
+// under "kieli"; the program shows the chosen language at once), the picture
+// scroll speed, automatic saving, and the race's keys
 // and controller buttons.
 #include <array>
 
@@ -29,6 +30,8 @@ class SäätöAsetukset : public forms::Form {
 
  private:
   void rakennaNäppäimet();
+  // The offered languages, each named in the language shown, the stored one selected.
+  void täytäKielet();
   void näytäNäppäimet();
   Arvot& a_;
   bool näyttää_ = false;

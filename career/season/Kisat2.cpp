@@ -64,6 +64,7 @@ Kisat2::Kisat2(Ruudut& r)
   Lista.visible = false;
   Info.wordWrap = true;
   Info.caption = KisapaikanInfo;
+  Otsikko.textAsIs = true;  // the venue's name
   const std::pair<const char*, double> saannot[] = {
       {"Kilpailun säännöt ja voitot", 5100}, {"Kilpailet sarjassa :", 5500},
       {"4 Tiputus ajoa kukin omassa sarjassa", 5800}, {"Pistejako: 6,4,2,1,0 = ei jatkoon", 6100},

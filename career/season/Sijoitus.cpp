@@ -80,6 +80,7 @@ Sijoitus::Sijoitus(Ruudut& r)
                         vaihe == Vaiheita ? Keltainen : Valkoinen);
       Nimi[i]->opaque = true;
       Nimi[i]->backColor = Solu;
+      Nimi[i]->textAsIs = true;  // drivers' names
     }
   piirraKaavio();
 
@@ -89,6 +90,7 @@ Sijoitus::Sijoitus(Ruudut& r)
   Taulu.foreColor = Muste;
   Taulu.stretch = true;
   Taulu.font = Font{"Arial", 10, true};
+  Taulu.textAsIs = true;  // the rows: drivers, cars and points
   TauluOtsikko.setContainer(&Taulu);
   TauluOtsikko.caption = "Kisan loppu pisteet :";
   Sulje.setContainer(&Taulu);

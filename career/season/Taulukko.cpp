@@ -64,6 +64,7 @@ Taulukko::Taulukko(Ruudut& r)
     label[k]->alignment = Align::Center;
     Kuski[k] = &solu(*this, "Kuski", k, NimiSarake.x, NimiSarake.w);
     Car[k] = &solu(*this, "Car", k, AutoSarake.x, AutoSarake.w);
+    Kuski[k]->textAsIs = Car[k]->textAsIs = true;  // drivers' and cars' names
     Arvio[k] = &solu(*this, "Arvio", k, ArvioSarake.x, ArvioSarake.w);
     Arvio[k]->alignment = Align::Center;
     Piste[k] = &solu(*this, "Piste", k, PisteSarake.x, PisteSarake.w);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/Kieli.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/forms/Appearance.h"
@@ -352,7 +353,7 @@ void App::drawFrame() {
   if (popup_ && popup_->hasPopup()) popup_->drawPopup(dc);
   if (tooltipShown_ && hover_ && !hover_->toolTip.empty()) {
     Font f;
-    auto lines = text::wrap(f, hover_->toolTip, 320);
+    auto lines = text::wrap(f, kieli::näytä(hover_->toolTip), 320);
     int w = 0;
     for (auto& l : lines) {
       int lw, lh;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Kieli.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Form.h"
@@ -32,6 +33,10 @@ Canvas& DrawSurface::canvas() {
   return canvas_;
 }
 
+std::string DrawSurface::printed(std::string_view s) const {
+  return surfaceTextAsIs() ? std::string(s) : kieli::näytä(s);
+}
+
 void DrawSurface::cls() {
   canvas().clear(surfaceBackColor(), surfacePicture());
   currentX = currentY = 0;
@@ -41,7 +46,7 @@ void DrawSurface::cls() {
 void DrawSurface::printInline(std::string_view s) {
   const double upp = surfaceUnitsPerPixel();
   Canvas& c = canvas();
-  int w = c.text(s, int(std::lround(currentX / upp)), int(std::lround(currentY / upp)), surfaceFont(),
+  int w = c.text(printed(s), int(std::lround(currentX / upp)), int(std::lround(currentY / upp)), surfaceFont(),
                  surfaceForeColor());
   currentX += w * upp;
   App::get().invalidate();
@@ -92,12 +97,12 @@ void DrawSurface::paintPicture(const Picture& pic, double x, double y, double w,
 
 int DrawSurface::textWidth(std::string_view s) {
   int w, h;
-  text::measure(surfaceFont(), s, w, h);
+  text::measure(surfaceFont(), printed(s), w, h);
   return int(std::lround(w * surfaceUnitsPerPixel()));
 }
 
 int DrawSurface::textHeight(std::string_view s) {
-  auto lines = text::wrap(surfaceFont(), s, 0);
+  auto lines = text::wrap(surfaceFont(), printed(s), 0);
   return int(std::lround(text::lineHeight(surfaceFont()) * lines.size() * surfaceUnitsPerPixel()));
 }
 
@@ -108,6 +113,8 @@ Control::Control(Form& form, std::string name, int index) : form_(form), name_(s
 }
 
 Control::~Control() = default;
+
+std::string Control::shown(std::string_view text) const { return textAsIs ? std::string(text) : kieli::näytä(text); }
 
 double Control::unitsPerPixel() const { return form_.unitsPerPixel(); }
 

@@ -78,7 +78,10 @@ class DrawSurface {
   virtual Color surfaceForeColor() const = 0;
   virtual Color surfaceBackColor() const = 0;
   virtual const Picture& surfacePicture() const = 0;
+  // Printed text that is not the game's own (names in a table) is printed as it is.
+  virtual bool surfaceTextAsIs() const { return false; }
   void syncCanvasSize();
+  std::string printed(std::string_view text) const;  // as the player sees it
 
  private:
   Canvas canvas_;
@@ -106,6 +109,9 @@ class Control {
   Color foreColor = colors::WindowText;
   Color backColor = colors::ButtonFace;
   MousePointer mousePointer = MousePointer::Default;
+  // A text that is not the game's own (the name of a file, a driver or a car;
+  // a symbol like the gear letter) is shown as it is in every language.
+  bool textAsIs = false;
 
   void move(double l, double t);
   void move(double l, double t, double w, double h);
@@ -152,6 +158,9 @@ class Control {
   // Drawn as enabled: the control and its containers are; a disabled form
   // ignores input but does not change how its controls look.
   bool looksEnabled() const;
+
+  // A text of the control as the player sees it (see textAsIs).
+  std::string shown(std::string_view text) const;
 
   // Fire an event handler if set (handlers may be empty).
   void fire(const ClickHandler& h) {

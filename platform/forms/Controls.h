@@ -65,6 +65,7 @@ class PictureBox : public Control, public DrawSurface {
   Color surfaceForeColor() const override { return foreColor; }
   Color surfaceBackColor() const override { return backColor; }
   const Picture& surfacePicture() const override { return picture; }
+  bool surfaceTextAsIs() const override { return textAsIs; }
 };
 
 // A captioned box that groups controls.
@@ -245,7 +246,7 @@ class ListBox : public Control {
 // A list of the files of a folder matching a pattern.
 class FileList : public ListBox {
  public:
-  using ListBox::ListBox;
+  FileList(Form& form, std::string name, int index) : ListBox(form, std::move(name), index) { textAsIs = true; }
   std::string path;             // design path inside the installation folder
   std::string pattern = "*.*";  // "*.car", "*.wav"; several separated by ';'
   // Reads the folder again; a missing folder throws Fault 76.

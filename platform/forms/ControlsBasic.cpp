@@ -7,6 +7,7 @@
 #include "platform/forms/Draw.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Form.h"
+#include "platform/Kieli.h"
 
 namespace forms {
 
@@ -20,7 +21,7 @@ void Label::fitToText() {
   if (!autoSize) return;
   const double upp = form().unitsPerPixel();
   const int wrapWidth = wordWrap ? int(std::lround(width / upp)) : 0;
-  auto lines = text::wrap(font, caption, wrapWidth);
+  auto lines = text::wrap(font, shown(caption), wrapWidth);
   int maxW = 0;
   for (auto& l : lines) {
     int w, h;
@@ -39,7 +40,7 @@ void Label::draw(const DrawContext& dc) {
   if (border) inner = PixelRect{rc.x + 2, rc.y + 2, rc.w - 4, rc.h - 4};
   if (!caption.empty()) {
     draw::Clip clip(dc.renderer, rc);
-    auto lines = text::wrap(font, caption, autoSize && !wordWrap ? 0 : inner.w);
+    auto lines = text::wrap(font, shown(caption), autoSize && !wordWrap ? 0 : inner.w);
     text::drawLines(dc.renderer, font, looksEnabled() ? foreColor : disabledText, lines, inner.x, inner.y,
                     inner.w, alignment);
   }
@@ -107,11 +108,12 @@ void Frame::draw(const DrawContext& dc) {
     draw::frame(dc.renderer, PixelRect{box.x + 1, box.y + 1, box.w - 2, box.h - 2}, colors::White);
   }
   if (!caption.empty()) {
+    const std::string text = shown(caption);
     int w, h;
-    text::measure(font, caption, w, h);
+    text::measure(font, text, w, h);
     PixelRect cap{rc.x + 8, rc.y, w + 4, th};
     draw::fill(dc.renderer, cap, backColor);
-    draw::textLine(dc.renderer, font, foreColor, caption, PixelRect{cap.x + 2, cap.y, w, th});
+    draw::textLine(dc.renderer, font, foreColor, text, PixelRect{cap.x + 2, cap.y, w, th});
   }
 }
 
@@ -174,7 +176,7 @@ void Button::draw(const DrawContext& dc) {
   const bool down = pressed_;
   draw::bevel(dc.renderer, rc, down);
   PixelRect tr{rc.x + (down ? 1 : 0), rc.y + (down ? 1 : 0), rc.w, rc.h};
-  draw::textLine(dc.renderer, font, looksEnabled() ? foreColor : disabledText, caption, tr, Align::Center);
+  draw::textLine(dc.renderer, font, looksEnabled() ? foreColor : disabledText, shown(caption), tr, Align::Center);
   if (hasFocus()) draw::frame(dc.renderer, PixelRect{rc.x + 4, rc.y + 4, rc.w - 8, rc.h - 8}, rgb(96, 96, 96));
 }
 
@@ -198,7 +200,7 @@ void CheckBox::draw(const DrawContext& dc) {
       SDL_RenderDrawLine(dc.renderer, box.x + 5, box.y + 7 + i, box.x + 9, box.y + 3 + i);
     }
   }
-  draw::textLine(dc.renderer, font, looksEnabled() ? foreColor : disabledText, caption,
+  draw::textLine(dc.renderer, font, looksEnabled() ? foreColor : disabledText, shown(caption),
                  PixelRect{rc.x + 18, rc.y, rc.w - 18, rc.h});
 }
 
@@ -231,7 +233,7 @@ void OptionButton::draw(const DrawContext& dc) {
                      cy + 6 * std::sin(a2), rgb(96, 96, 96), 1);
   }
   if (value) draw::fill(dc.renderer, PixelRect{int(cx) - 2, int(cy) - 2, 5, 5}, colors::Black);
-  draw::textLine(dc.renderer, font, looksEnabled() ? foreColor : disabledText, caption,
+  draw::textLine(dc.renderer, font, looksEnabled() ? foreColor : disabledText, shown(caption),
                  PixelRect{rc.x + 18, rc.y, rc.w - 18, rc.h});
 }
 

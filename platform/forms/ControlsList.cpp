@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/Kieli.h"
 #include "platform/files.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Controls.h"
@@ -25,12 +26,12 @@ int sortedPosition(const std::vector<std::string>& items, std::string_view item)
 
 // An entry's tab-separated fields, each from its stop.
 void drawFields(SDL_Renderer* r, const Font& font, Color c, std::string_view item, const std::vector<int>& stops,
-                const PixelRect& row) {
+                const PixelRect& row, bool names) {
   int x = 0;
   for (std::size_t field = 0;; ++field) {
     const std::size_t tab = item.find('\t');
     if (field > 0 && field - 1 < stops.size()) x = std::max(x, stops[field - 1]);
-    const std::string text(item.substr(0, tab));
+    const std::string text = names ? std::string(item.substr(0, tab)) : kieli::näytä(item.substr(0, tab));
     draw::textLine(r, font, c, text, PixelRect{row.x + x, row.y, std::max(0, row.w - x), row.h});
     if (tab == std::string_view::npos) break;
     int w = 0, h = 0;
@@ -41,13 +42,13 @@ void drawFields(SDL_Renderer* r, const Font& font, Color c, std::string_view ite
 }
 
 void drawRows(SDL_Renderer* r, const Font& font, Color fore, const std::vector<std::string>& items, int top,
-              int selected, const PixelRect& area, int rowH, const std::vector<int>& stops = {}) {
+              int selected, const PixelRect& area, int rowH, bool names, const std::vector<int>& stops = {}) {
   draw::Clip clip(r, area);
   for (int i = top, y = area.y; i < int(items.size()) && y < area.y + area.h; ++i, y += rowH) {
     PixelRect row{area.x, y, area.w, rowH};
     if (i == selected) draw::fill(r, row, colors::Highlight);
     drawFields(r, font, i == selected ? colors::White : fore, items[i], stops,
-               PixelRect{row.x + 2, row.y, row.w - 2, rowH});
+               PixelRect{row.x + 2, row.y, row.w - 2, rowH}, names);
   }
 }
 
@@ -164,7 +165,7 @@ void ListBox::draw(const DrawContext& dc) {
     area.w -= ScrollWidth;
   }
   drawRows(dc.renderer, font, looksEnabled() ? foreColor : rgb(128, 128, 128), items_, topIndex, index_, area,
-           rowHeight(), tabStops);
+           rowHeight(), textAsIs, tabStops);
   if (border) draw::bevel(dc.renderer, rc, true);
 }
 
@@ -318,7 +319,9 @@ void ComboBox::draw(const DrawContext& dc) {
   PixelRect field{rc.x + 2, rc.y + 2, rc.w - 4 - ScrollWidth, rc.h - 4};
   const bool focus = hasFocus() && style == ComboStyle::DropdownList;
   if (focus) draw::fill(dc.renderer, field, colors::Highlight);
-  draw::textLine(dc.renderer, font, focus ? colors::White : foreColor, text_,
+  // A field the player types in shows what was typed; a chosen entry is a text of the game.
+  const std::string shown = style == ComboStyle::DropdownList && !textAsIs ? kieli::näytä(text_) : text_;
+  draw::textLine(dc.renderer, font, focus ? colors::White : foreColor, shown,
                  PixelRect{field.x + 2, field.y, field.w - 2, field.h});
   draw::fill(dc.renderer, button, colors::ButtonFace);
   draw::bevel(dc.renderer, button, open_);
@@ -346,7 +349,7 @@ void ComboBox::drawPopup(const DrawContext& dc) {
                    rows, listCount());
     area.w -= ScrollWidth;
   }
-  drawRows(dc.renderer, font, foreColor, items_, popupTop_, index_, area, text::lineHeight(font));
+  drawRows(dc.renderer, font, foreColor, items_, popupTop_, index_, area, text::lineHeight(font), textAsIs);
 }
 
 void ComboBox::popupClick(int px, int py) {

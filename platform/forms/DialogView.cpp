@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Kieli.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Fonts.h"
@@ -90,7 +91,8 @@ int runMessageDialog(const std::string& prompt, int style, const std::string& ti
   font.face = "Tahoma";
   font.points = 9;
   dlg.font = font;
-  auto lines = text::wrap(font, prompt, 560);
+  // Measured as shown; the label translates the prompt itself.
+  auto lines = text::wrap(font, kieli::näytä(prompt), 560);
   int textW = 0;
   for (auto& l : lines) {
     int w, h;
@@ -194,7 +196,7 @@ bool runInputDialog(const std::string& prompt, const std::string& title, const s
   font.points = 9;
   dlg.font = font;
   const int clientW = 420, textW = clientW - 3 * Pad - ButtonW;
-  auto lines = text::wrap(font, prompt, textW);
+  auto lines = text::wrap(font, kieli::näytä(prompt), textW);
   const int textH = std::max(2 * ButtonH + Gap, int(lines.size()) * text::lineHeight(font));
   const int clientH = Pad + textH + Gap + 24 + Pad;
   dlg.width = toTwips(clientW + 6);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/Kieli.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Draw.h"
 #include "platform/forms/Fonts.h"
@@ -196,7 +197,7 @@ void Form::draw(const DrawContext& dc) {
     }
     Font titleFont;
     titleFont.bold = true;
-    draw::textLine(r, titleFont, colors::White, caption, PixelRect{bar.x + 4, bar.y, bar.w - 8, bar.h});
+    draw::textLine(r, titleFont, colors::White, kieli::näytä(caption), PixelRect{bar.x + 4, bar.y, bar.w - 8, bar.h});
   }
   const PixelRect client = clientRect();
   draw::Clip clip(r, client);

@@ -1,23 +1,32 @@
 // The settings program's screens driven by their controls: what a missing or
-// written options file shows, what saving writes, and what closing without
-// saving leaves alone.
+// written options file shows, what saving writes, what closing without
+// saving leaves alone, and the language list with every screen in both
+// languages.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <functional>
 
 #include "career/model/Pelitilanne.h"
 #include "career/season/AloitusSaannot.h"
 #include "common/Ini.h"
+#include "common/Kielivalinta.h"
 #include "common/äänet.h"
 #include "settings/AaniAsetukset.h"
+#include "settings/AaniTesti.h"
 #include "settings/Asetukset.h"
 #include "settings/NayttoAsetukset.h"
 #include "settings/SaatoAsetukset.h"
+#include "settings/Tietokone.h"
 #include "tests/support/CareerFixture.h"
+#include "tests/support/Kielet.h"
 #include "tests/support/Screens.h"
 
 using namespace forms;
 using namespace asetukset;
+using kieli::Kieli;
 
 namespace {
 
@@ -25,7 +34,7 @@ constexpr const char* Tallennettu =
     "[Musat]\r\nMusaPäällä=1\r\nTehostePäällä=1\r\nhz=44100\r\nhzwave=44100\r\n8bit=1\r\n"
     "mono=0\r\nmusavolume=70\r\nwavevolume=90\r\nshuffle=1\r\nmusamuoto=1\r\n"
     "valikkoäänet=1\r\n[Näyttö]\r\nResoPäällä=1\r\nResX=800\r\nResY=600\r\nvirkistys=75\r\n"
-    "syvyys=16\r\n[Säädöt]\r\nnopeus=1\r\nscrollaus=80\r\nautosave=1\r\n"
+    "syvyys=16\r\n[Säädöt]\r\nnopeus=1\r\nscrollaus=80\r\nautosave=1\r\nkieli=0\r\n"
     "[Näppäimet]\r\nKaasu=38\r\nKaasuNappi=105\r\nLähtö=32\r\nLähtöNappi=0\r\nKeskeytä=27\r\n"
     "KeskeytäNappi=1\r\n";
 
@@ -39,9 +48,14 @@ class AsetuksetTest : public ::testing::Test {
     asennus.write("Data/NäytönHerzit.txt", "60\r\n75\r\n\r\n");
     asennus.write("Data/NäytönVärit.txt", "16\r\n32\r\n\r\n");
     asennus.dir.mkdir("Mp3");
+    std::filesystem::copy(std::filesystem::path(PELVANTO2_GAME_DIR) / "locale", asennus.dir.path() / "locale",
+                          std::filesystem::copy_options::recursive);
   }
+  void TearDown() override { kieli::valitse(kieli::Kieli::Suomi, kieli::Luettelo()); }
   // The options file as a player's installation holds it (Windows-1252).
-  void kirjoitaSetup() { files::writeLines(ini::setupFile(), files::splitLines(Tallennettu)); }
+  void kirjoitaSetup(std::string_view sisältö = Tallennettu) {
+    files::writeLines(ini::setupFile(), files::splitLines(sisältö));
+  }
   std::string tallennettu() const { return files::utf8ToCp1252(Tallennettu); }
   // The panels open from the menu column, as the player opens them.
   template <class P>
@@ -303,6 +317,111 @@ TEST_F(AsetuksetTest, RaceKeysAreChosenAndAKeyInUseIsRefused) {
   EXPECT_EQ(ini::getInt(ini::setupFile(), "Näppäimet", "Kaasu"), 'W');
   EXPECT_EQ(ini::getInt(ini::setupFile(), "Näppäimet", "Lähtö"), 32);
   EXPECT_EQ(ini::getInt(ini::setupFile(), "Näppäimet", "KeskeytäNappi"), 3);
+}
+
+// The environment of one test, put back after it.
+struct Ympäristö {
+  explicit Ympäristö(const char* lang) {
+    for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(v);
+    ::setenv("LANG", lang, 1);
+  }
+  ~Ympäristö() { ::setenv("LANG", "C.UTF-8", 1); }
+};
+
+TEST_F(AsetuksetTest, TheChosenLanguageIsSavedUnderItsOwnKeyAndShownAtOnce) {
+  Asetukset& a = avaa();
+  SäätöAsetukset& s = a.säätö();
+  App::get().click(a.Image3);
+  EXPECT_EQ(s.kieli.items(), (std::vector<std::string>{"Suomi", "Englanti"}));  // no Swedish catalogue
+  EXPECT_EQ(s.kieli.listIndex(), 0);
+  s.kieli.setListIndex(1);
+  EXPECT_EQ(kieli::valittu(), Kieli::Englanti);
+  EXPECT_EQ(kieli::näytä(s.Command3.caption), "Close");
+  EXPECT_EQ(s.kieli.items(), (std::vector<std::string>{"Finnish", "English"}));
+  EXPECT_EQ(s.kieli.listIndex(), 1);
+  EXPECT_EQ(s.Command3.caption, "Sulje");  // the control keeps its own text
+  EXPECT_THROW(App::get().click(a.l2), ProgramEnded);
+  EXPECT_NE(setup().find(files::utf8ToCp1252("[Säädöt]\r\nnopeus=0\r\nscrollaus=0\r\nautosave=0\r\nkieli=1\r\n")),
+            std::string::npos);
+  EXPECT_EQ(kielivalinta::lue(ini::setupFile()), Kieli::Englanti);
+  // What is stored wins over the environment; a value that names no installed
+  // language shows Finnish.
+  Ympäristö ruotsi("sv_SE.UTF-8");
+  EXPECT_EQ(kielivalinta::lue(ini::setupFile()), Kieli::Englanti);
+  for (const char* arvo : {"2", "7", "-1", "englanti"}) {
+    kirjoitaSetup(std::string("[Säädöt]\r\nkieli=") + arvo + "\r\n");
+    EXPECT_EQ(kielivalinta::lue(ini::setupFile()), Kieli::Suomi) << arvo;
+  }
+}
+
+TEST_F(AsetuksetTest, AFileWithoutTheKeyTakesTheEnvironmentsLanguage) {
+  kirjoitaSetup("[Säädöt]\r\nnopeus=1\r\n");
+  {
+    Ympäristö englanti("en_GB.UTF-8");
+    EXPECT_EQ(kielivalinta::lue(ini::setupFile()), Kieli::Englanti);
+    Asetukset& a = avaa();
+    EXPECT_EQ(a.säätö().kieli.listIndex(), 1);
+  }
+  Ympäristö muu("de_DE.UTF-8");
+  EXPECT_EQ(kielivalinta::lue(ini::setupFile()), Kieli::Suomi);
+}
+
+TEST_F(AsetuksetTest, SwedishIsOfferedOnlyWithItsCatalogue) {
+  const auto en = asennus.dir.path() / "locale" / "en";
+  std::filesystem::copy(en, asennus.dir.path() / "locale" / "sv", std::filesystem::copy_options::recursive);
+  EXPECT_EQ(tarjottavatKielet(), (std::vector<Kieli>{Kieli::Suomi, Kieli::Englanti, Kieli::Ruotsi}));
+  Asetukset& a = avaa();
+  EXPECT_EQ(a.säätö().kieli.items(), (std::vector<std::string>{"Suomi", "Englanti", "Ruotsi"}));
+}
+
+// Opens every screen of the program the way a player does and hands each
+// visible form to the check.
+void jokainenRuutu(Asetukset& a, const std::function<void(const std::string&)>& tarkasta) {
+  App& app = App::get();
+  tarkasta("alku");
+  for (Control* c : std::initializer_list<Control*>{&a.Image1, &a.Image2, &a.Image3, &a.Image13, &a.l1, &a.l2}) {
+    a.korosta(c);  // the heading names each menu entry
+    tarkasta("valikko " + c->name());
+  }
+  a.palauta();
+  app.click(a.Image1);
+  tarkasta("näyttö");
+  app.click(a.näyttö().Command2);  // the display test window
+  tarkasta("näyttötesti");
+  app.click(a.Image2);
+  tarkasta("ääni");
+  app.click(a.ääni().Command1);  // the sound test window
+  tarkasta("äänitesti");
+  a.ääni().testi().sulje();
+  if (a.ääni().SoittoTyyli.caption != "Mp3") app.click(a.ääni().SoittoTyyli);
+  queueAnswer("No");
+  app.click(a.ääni().Command2);  // an empty mp3 folder asks
+  app.click(a.Image3);
+  a.säätö().Nopeus.setListIndex(2);
+  tarkasta("säädöt");
+  app.click(a.Image13);
+  tarkasta("tiedot");
+}
+
+TEST_F(AsetuksetTest, EveryScreenFitsInBothLanguagesAndEnglishComesFromTheCatalogue) {
+  for (Kieli k : {Kieli::Suomi, Kieli::Englanti}) {
+    SCOPED_TRACE(kieli::koodi(k));
+    resetDialogs();
+    Kielellä kielellä(k);
+    Asetukset& a = avaa();
+    jokainenRuutu(a, [&](const std::string& ruutu) {
+      App::get().redraw();
+      for (Form* f : App::get().forms())
+        if (f->visible()) EXPECT_EQ(ylivuodot(*f), std::vector<std::string>{}) << ruutu;
+    });
+    EXPECT_FALSE(dialogLog().empty());
+    for (const auto& d : dialogLog()) kieli::näytä(d.prompt), kieli::näytä(d.title);
+    if (k == Kieli::Suomi) continue;
+    // The system's own words (the operating system's name) are not the game's texts.
+    std::set<std::string> puuttuvat = kieli::puuttuvat();
+    puuttuvat.erase(tämäTietokone().järjestelmä);
+    EXPECT_TRUE(puuttuvat.empty()) << "Shown without an entry in po/en.po:\n" << merkintöinä(puuttuvat);
+  }
 }
 
 }  // namespace

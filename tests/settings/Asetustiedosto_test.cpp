@@ -54,7 +54,7 @@ TEST(Asetustiedosto, WritesSectionBySectionInTableOrderAndKeepsOtherKeys) {
   for (const auto& r : rivit)
     if (!r.empty()) avaimet.push_back(r.substr(0, r.find('=')));
   EXPECT_EQ(avaimet, (std::vector<std::string>{
-                         "[Säädöt]", "koodi", "nopeus", "scrollaus", "autosave", "[Musat]",
+                         "[Säädöt]", "koodi", "nopeus", "scrollaus", "autosave", "kieli", "[Musat]",
                          "MusaPäällä", "TehostePäällä", "hz", "hzwave", "8bit", "mono",
                          "musavolume", "wavevolume", "shuffle", "musamuoto", "valikkoäänet",
                          "[Näyttö]", "ResoPäällä", "ResX", "ResY", "virkistys", "syvyys",

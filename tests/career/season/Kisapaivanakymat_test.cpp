@@ -26,6 +26,7 @@
 #include "common/äänet.h"
 #include "platform/forms/Fonts.h"
 #include "tests/support/CareerScreens.h"
+#include "tests/support/Kielet.h"
 
 using namespace forms;
 using namespace ura;
@@ -360,6 +361,45 @@ TEST_F(KisapaivaNakymat, TheSixthDayChangesTheSeasonAndShowsTheNewspaper) {
     for (const auto& r : files::readLines(files::resolve(rosterinPolku(sarjaAvaimella(sarja.avain), 1))))
       summa += std::stoi(r);
     EXPECT_EQ(summa, sarja.nimi == t.Divisioona ? 0 : 18) << sarja.avain;
+  }
+}
+
+// The hub, the competitions, the announcement and a whole race day with its
+// board, in both languages: every caption fits its control, and in English
+// every text shown comes from the catalogue (drivers' and venues' names are
+// shown as they are).
+TEST_F(KisapaivaNakymat, TheHubAndARaceDayFitAndComeFromTheCatalogueInEnglish) {
+  annaAuto();
+  for (kieli::Kieli k : {kieli::Kieli::Suomi, kieli::Kieli::Englanti}) {
+    SCOPED_TRACE(kieli::koodi(k));
+    resetDialogs();
+    Kielellä kielellä(k);
+    auto tarkasta = [](const std::string& missä) {
+      App::get().redraw();
+      for (Form* f : App::get().forms())
+        if (f->visible()) EXPECT_EQ(ylivuodot(*f), std::vector<std::string>{}) << missä;
+    };
+    tarkasta("valikko");
+    avaaKisat();
+    ruudut.ruutu<Kisat>().show();
+    tarkasta("kisat");
+    Kisat2& k2 = ruudut.ruutu<Kisat2>();
+    k2.show();
+    tarkasta("ilmoitus");
+    App::get().click(k2.Osallistu);
+    tarkasta("kaavio");
+    kilpa(true);
+    for (int lahto = 0; lahto < 4; ++lahto) {
+      App::get().click(s.Seuraava);
+      ASSERT_TRUE(ajettu()) << lahto;
+      s.tick();
+    }
+    tarkasta("taulu");
+    App::get().click(s.Sulje);
+    for (const auto& d : dialogLog()) kieli::näytä(d.prompt), kieli::näytä(d.title);
+    if (k == kieli::Kieli::Englanti)
+      EXPECT_TRUE(kieli::puuttuvat().empty()) << "Shown without an entry in po/en.po:\n"
+                                             << merkintöinä(kieli::puuttuvat());
   }
 }
 
