@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "career/arvio/Arvio.h"
 #include "career/garage/SaadotSaannot.h"
 #include "career/garage/TalliSaannot.h"
 #include "career/garage/TekSaannot.h"
@@ -206,31 +207,40 @@ void saada(Pelitilanne& u) {
   }
 }
 
-// A setting only the strip can judge: the current value stays on a tie, when
-// the screen can show it at all.
-template <class Aseta>
-void saadaRadalla(Pelitilanne& t, const Tuomari& tuomari, std::vector<int> arvot, int nyt,
-                  Aseta aseta) {
+// A setting the power figure cannot judge, set by `mittari`: the current
+// value stays on a tie, when the screen can show it at all.
+template <class Aseta, class Mittari>
+void saadaAjaen(Pelitilanne& t, const Mittari& mittari, std::vector<int> arvot, int nyt,
+                Aseta aseta) {
   if (const auto i = std::ranges::find(arvot, nyt); i != arvot.end())
     std::rotate(arvot.begin(), i, i + 1);
-  parasArvo(t, arvot, aseta, [&](Pelitilanne& u) { return tuomari.kisa(u); });
+  parasArvo(t, arvot, aseta, mittari);
 }
 
 // The tyre pressure trades power for grip, and the rev limiter (once the
-// workshop has freed it) trades pull in each gear for revs: the expert tries
-// them on the strip. The screen's gauges start at 1.0 bar and 6000 rpm each
-// time it opens; the limiter goes round in steps of 500.
-void saadaRadalla(Pelitilanne& t, const Tuomari& tuomari) {
+// workshop has freed it) trades pull in each gear for revs: the power figure
+// cannot judge them, so they are set by what the car does on the strip (the
+// expert's own runs) or by the quarter mile the garage's panel estimates
+// (the sensible player). The screen's gauges start at 1.0 bar and 6000 rpm
+// each time it opens; the limiter goes round in steps of 500.
+template <class Mittari>
+void saadaAjaen(Pelitilanne& t, const Mittari& mittari) {
   if (!saadonEste(t, SaatoKohta::Renkaat))
-    saadaRadalla(t, tuomari, askeleet(10, paineAlas, paineYlos),
-                 static_cast<int>(t.Rengaspaine * 10 + 0.5f),
-                 [&](int p) { t.Rengaspaine = static_cast<float>(p) / 10; });
+    saadaAjaen(t, mittari, askeleet(10, paineAlas, paineYlos),
+               static_cast<int>(t.Rengaspaine * 10 + 0.5f),
+               [&](int p) { t.Rengaspaine = static_cast<float>(p) / 10; });
   if (t.Tyostetty[tyosto::PoistaKierrostenRajoitin]) {
     std::vector<int> rajat{6000};
     for (int r = seuraavaRaja(6000); r != rajat.front(); r = seuraavaRaja(r)) rajat.push_back(r);
-    saadaRadalla(t, tuomari, rajat, t.Rajoitin * 250,
-                 [&](int rpm) { t.Rajoitin = rajoitinKoodi(rpm); });
+    saadaAjaen(t, mittari, rajat, t.Rajoitin * 250,
+               [&](int rpm) { t.Rajoitin = rajoitinKoodi(rpm); });
   }
+}
+
+// The garage's estimate as a measure, higher is better.
+double arvioMittari(Pelitilanne& u) {
+  const std::optional<double> aika = arvioKokeilusta(u);
+  return aika ? -*aika : -1e9;
 }
 
 // ---- the purchases on offer -------------------------------------------------------------------
@@ -399,8 +409,12 @@ Parannukset paranna(Pelitilanne& t, Rnd& r, Guard& g, float varaus, Tapa tapa,
       p.ostot.push_back(kuvaus(*paras.m));
       nyt = paras.arvo;
     }
-    if (tapa == Tapa::Asiantuntija && (!p.ostot.empty() || t.Rengaspaine == 0))
-      saadaRadalla(t, tuomari);
+    if (!p.ostot.empty() || t.Rengaspaine == 0) {
+      if (tapa == Tapa::Asiantuntija)
+        saadaAjaen(t, [&](Pelitilanne& u) { return tuomari.kisa(u); });
+      else
+        saadaAjaen(t, &arvioMittari);
+    }
   });
   laskeTekniikka(t);
   p.kulutettu = alussa - t.Raha;

@@ -13,7 +13,8 @@ class Rnd;
 namespace sim {
 
 enum class Tapa {
-  Jarkeva,       // the purchase that raises the power figure most per coin
+  Jarkeva,       // the purchase that raises the power figure most per coin;
+                 // the settings the figure cannot judge by the garage's estimate
   Asiantuntija,  // the purchase that gains most on the strip per coin
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "bench/career-sim/Parannus.h"
+#include "career/arvio/Arvio.h"
 #include "career/garage/TalliSaannot.h"
 #include "career/garage/TallissaSaannot.h"
 #include "career/market/AutotSaannot.h"
@@ -155,6 +156,31 @@ int mahdollisuus(const Pelitilanne& t, Guard& g) {
   return sim::paranna(u, r, g, 0, Tapa::Jarkeva).hpNyt;
 }
 
+// The same upgrades, judged by the quarter mile the garage's panel then
+// estimates, in seconds; nothing when the car could not race.
+std::optional<double> mahdollinenAika(const Pelitilanne& t, Guard& g) {
+  Pelitilanne u = t;
+  Rnd r(1);
+  sim::paranna(u, r, g, 0, Tapa::Jarkeva);
+  return omaArvio(u);
+}
+
+// A car's worth to a player choosing among cars, higher is better: the
+// expert weighs what the car becomes by its power figure, the sensible
+// player by the estimated time the dealer and the garage show.
+double autonArvo(Strategia s, const Pelitilanne& t, Guard& g) {
+  if (s != Strategia::Jarkeva) return mahdollisuus(t, g);
+  const std::optional<double> aika = mahdollinenAika(t, g);
+  return aika ? -*aika : -1e9;
+}
+
+// How much better a car must be to be worth changing to: a tenth more power,
+// or three per cent off the estimated time.
+double vaihtoRaja(Strategia s, double nyt) {
+  if (s != Strategia::Jarkeva) return nyt + std::max(10.0, nyt / 10);
+  return nyt - 0.03 * nyt;
+}
+
 // A sponsor's fee as the offer list writes it ("27,5").
 double maksu(const std::string& teksti) {
   std::string s = teksti;
@@ -193,12 +219,13 @@ class Ura {
 
   // The dealer: the cheapest car; the one that does best on the strip as it
   // is (idle); or, for the players who upgrade, the one that becomes the
-  // strongest with the money left after buying it.
+  // best with the money left after buying it (`autonArvo`).
   void ostaAuto() {
     std::string valittu;
     AutoTiedot valitutTiedot;
     Koe parasKoe{-1, 0};
-    int halvin = 0, parasHp = 0;
+    int halvin = 0;
+    double parasArvo = 0;
     for (const std::string& nimi : tarjolla()) {
       AutoTiedot a;
       const std::optional<Pelitilanne> k = koeostos(t_, nimi, a);
@@ -206,8 +233,8 @@ class Ura {
       if (a_.strategia == Strategia::Halvin) {
         if (valittu.empty() || a.AutoHinta < halvin) valittu = nimi, valitutTiedot = a, halvin = a.AutoHinta;
       } else if (paivittaa()) {
-        const int hp = mahdollisuus(*k, g_);
-        if (hp > parasHp) parasHp = hp, valittu = nimi, valitutTiedot = a;
+        const double arvo = autonArvo(a_.strategia, *k, g_);
+        if (valittu.empty() || arvo > parasArvo) parasArvo = arvo, valittu = nimi, valitutTiedot = a;
       } else {
         const Koe koe = koeaja(kisaAuto(*k), Ajotapa{}, 100, 8, 5);
         if (parasKoe < koe) parasKoe = koe, valittu = nimi, valitutTiedot = a;
@@ -235,17 +262,16 @@ class Ura {
   // the sales paper at the garage's price, where the market may buy it.
   bool vaihdaAuto() {
     laskeTekniikka(t_);
-    const int nyt = mahdollisuus(t_, g_);
     std::string valittu;
     AutoTiedot valitutTiedot;
-    int parasHp = nyt + std::max(10, nyt / 10);
+    double parasArvo = vaihtoRaja(a_.strategia, autonArvo(a_.strategia, t_, g_));
     for (const std::string& nimi : tarjolla()) {
       AutoTiedot a;
       if (!tarjottavaAuto(nimi, a) || a.AutoHinta > t_.Raha || a.AutoHinta <= t_.AutoHinta) continue;
       const std::optional<Pelitilanne> k = koeostos(t_, nimi, a);
       if (!k) continue;
-      const int hp = mahdollisuus(*k, g_);
-      if (hp > parasHp) parasHp = hp, valittu = nimi, valitutTiedot = a;
+      const double arvo = autonArvo(a_.strategia, *k, g_);
+      if (arvo > parasArvo) parasArvo = arvo, valittu = nimi, valitutTiedot = a;
     }
     if (valittu.empty()) return false;
     Sisaan s = Sisaan::Virhe;
