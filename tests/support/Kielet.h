@@ -63,10 +63,11 @@ inline std::vector<std::string> ylivuodot(const forms::Form& lomake) {
     const PixelRect r = c->pixelRect();
     std::string kuvateksti;
     bool mahtuu = true;
-    // One line beside the control's own drawing (the box of a check box ...).
+    // One line beside the control's own drawing (the box of a check box ...);
+    // a control without a caption (a bare tick box) has nothing to fit.
     auto rivillä = [&](const Font& f, const std::string& teksti, int varattu) {
       kuvateksti = c->shown(teksti);
-      mahtuu = leveys(f, kuvateksti) <= r.w - varattu;
+      mahtuu = kuvateksti.empty() || leveys(f, kuvateksti) <= r.w - varattu;
     };
     if (auto* b = dynamic_cast<Button*>(c.get())) {
       rivillä(b->font, b->caption, 4);
