@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "career/garage/SaadotSaannot.h"
+#include "career/garage/Tal.h"
 #include "career/garage/TallissaSaannot.h"
 #include "career/garage/Tek.h"
 #include "career/garage/TekSaannot.h"
@@ -249,8 +250,9 @@ TEST_F(UranRuudut, BuiltNoticesTranslateAsWholesAndStayFinnishInFinnish) {
 }
 
 // The shop, machining, the challenge with a call under way, the cups, the
-// betting and the sales paper, each opened in both languages: every caption
-// fits, and in English nothing shown lacks an entry but the names.
+// betting, the sales paper, the garage notebook's data page and the hub's
+// other destinations, each opened in both languages: every caption fits, and
+// in English nothing shown lacks an entry but the names.
 struct KieliNakymat : UranRuudut {
   KieliNakymat() {
     for (int s = 0; s < SarjojenMaara; ++s) {
@@ -275,7 +277,7 @@ struct KieliNakymat : UranRuudut {
   }
 };
 
-TEST_F(KieliNakymat, TheShopsChallengeCupsBettingAndPaperFitAndComeFromTheCatalogue) {
+TEST_F(KieliNakymat, EveryDestinationFitsAndComesFromTheCatalogue) {
   for (kieli::Kieli kieli : {kieli::Kieli::Suomi, kieli::Kieli::Englanti}) {
     SCOPED_TRACE(kieli::koodi(kieli));
     resetDialogs();
@@ -359,6 +361,27 @@ TEST_F(KieliNakymat, TheShopsChallengeCupsBettingAndPaperFitAndComeFromTheCatalo
       tarkasta("myynti " + k->name());
     }
     myynti.hide();
+
+    // The garage notebook's data page: the panel's figures, the dyno's line.
+    Tal& tal = ruudut->ruutu<Tal>();
+    tal.ennenAvausta();
+    tal.show();
+    tal.tekniset();
+    if (!tal.get<forms::Label>("Ratkaisevat").visible) tal.tekniset();  // it toggles: open again
+    nimet.insert({t.AutoNimi, t.Osa[luokka::Moottori], t.Osa[luokka::Vaihteisto]});
+    tarkasta("tal");
+    tal.hide();
+
+    // The other destinations of the hub as they open.
+    for (KohdeId id : {KohdeId::Autot, KohdeId::Rahaasiat, KohdeId::Säädöt, KohdeId::Taulukko,
+                       KohdeId::Tilanne, KohdeId::Lehti}) {
+      Kohde& k = ruudut->kohde(id);
+      k.ennenAvausta();
+      k.show();
+      k.avattu();
+      tarkasta(kohteenTiedot(id).lomake);
+      k.hide();
+    }
 
     // The refusals the screens were made to give were given.
     EXPECT_EQ(dialogeja("Ei tarvi soitella"), 1);
