@@ -370,11 +370,13 @@ TEST_F(KieliNakymat, EveryDestinationFitsAndComesFromTheCatalogue) {
     if (!tal.get<forms::Label>("Ratkaisevat").visible) tal.tekniset();  // it toggles: open again
     nimet.insert({t.AutoNimi, t.Osa[luokka::Moottori], t.Osa[luokka::Vaihteisto]});
     tarkasta("tal");
+    tal.historia();
+    tarkasta("tal historia");
     tal.hide();
 
     // The other destinations of the hub as they open.
     for (KohdeId id : {KohdeId::Autot, KohdeId::Rahaasiat, KohdeId::Säädöt, KohdeId::Taulukko,
-                       KohdeId::Tilanne, KohdeId::Lehti}) {
+                       KohdeId::Tilanne, KohdeId::Lehti, KohdeId::Tallissa}) {
       Kohde& k = ruudut->kohde(id);
       k.ennenAvausta();
       k.show();
