@@ -148,21 +148,22 @@ std::optional<KisaAuto> katsoAuto(const Pelitilanne& t, const std::string& nimi,
   return kisaAuto(*k);
 }
 
-// What the car in use of `t` can become with the money `t` has: the power
-// figure after upgrades bought by power per coin (tried on a copy).
-int mahdollisuus(const Pelitilanne& t, Guard& g) {
-  Pelitilanne u = t;
-  Rnd r(1);
-  return sim::paranna(u, r, g, 0, Tapa::Jarkeva).hpNyt;
-}
-
-// The same upgrades, judged by the quarter mile the garage's panel then
-// estimates, in seconds; nothing when the car could not race.
-std::optional<double> mahdollinenAika(const Pelitilanne& t, Guard& g) {
+// What the car in use of `t` can become with the money `t` has: a copy of
+// the record after upgrades bought by power per coin.
+Pelitilanne parannettuna(const Pelitilanne& t, Guard& g) {
   Pelitilanne u = t;
   Rnd r(1);
   sim::paranna(u, r, g, 0, Tapa::Jarkeva);
-  return omaArvio(u);
+  return u;
+}
+
+// Its power figure.
+int mahdollisuus(const Pelitilanne& t, Guard& g) { return parannettuna(t, g).Hp; }
+
+// The quarter mile the garage's panel then estimates, in seconds; nothing
+// when the car could not race.
+std::optional<double> mahdollinenAika(const Pelitilanne& t, Guard& g) {
+  return omaArvio(parannettuna(t, g));
 }
 
 // A car's worth to a player choosing among cars, higher is better: the
